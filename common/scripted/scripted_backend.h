@@ -32,6 +32,7 @@ public:
     // The main window's close box: the window closes, no handler is asked.
     void close_main();
     bool ended() const { return ended_; }
+    int exit_code() const { return exit_code_; }
     // Writes any pending pane text as its transcript line.
     void flush();
     // A line of the driver's own (for example the fact counts).
@@ -45,7 +46,8 @@ public:
     // ---- what tests look at ----
     std::size_t open_result_windows() const;
     vpi::window main_window() const { return main_; }
-    const std::vector<std::string>& help_files_shown() const { return helps_; }
+    // The user closes every result window (long runs keep memory flat).
+    void close_result_windows();
 
     // ---- vpi::backend ----
     void set_attribute(int attribute, long value) override;
@@ -90,11 +92,11 @@ private:
     std::ostream* out_;
     std::deque<std::optional<std::string>> answers_;
     std::vector<window_record> windows_;
-    std::vector<std::string> helps_;
     std::string pane_;  // Windows-1251, written since the last line
     std::function<void(scripted_backend&)> source_;
     vpi::window main_ = vpi::window::none;
     bool ended_ = false;
+    int exit_code_ = 0;
     bool main_destroyed_ = false;
 };
 
