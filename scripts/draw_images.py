@@ -139,9 +139,9 @@ NEW_PAGE = Image.from_art("""
 """)
 
 OPEN_FOLDER = Image.from_art("""
-    ..........k....
-    .........k.k.k.
-    ..............k
+    .........kkk...
+    ........k...k.k
+    .............kk
     .kkkk.......kkk
     kwyyyk.........
     kyoooykkkkkk...
@@ -316,63 +316,69 @@ BUTTONS = [
 
 # ---- Window icon ----------------------------------------------------------------
 
-# Letters of three pixels by five that read as Cyrillic at icon size.
+# Letters five pixels high that read as Cyrillic at icon size.
 GLYPHS = {
-    "Д": [".k.", "k.k", "k.k", "kkk", "k.k"],
-    "Ж": ["k.k", "k.k", ".k.", "k.k", "k.k"],
-    "И": ["k.k", "k.k", "kkk", "kk.", "k.k"],
-    "Я": ["kkk", "k.k", "kkk", ".kk", "k.k"],
-    "П": ["kkk", "k.k", "k.k", "k.k", "k.k"],
-    "Л": [".kk", "k.k", "k.k", "k.k", "k.k"],
-    "Б": ["kkk", "k..", "kkk", "k.k", "kkk"],
-    "Ш": ["k.k", "k.k", "k.k", "kkk", "kkk"],
-    "Г": ["kkk", "k..", "k..", "k..", "k.."],
-    "Ч": ["k.k", "k.k", "kkk", "..k", "..k"],
+    "Д": [".kkk.", ".k.k.", ".k.k.", ".k.k.", "kkkkk", "k...k"],
+    "Ж": ["k.k.k", "k.k.k", ".kkk.", "k.k.k", "k.k.k"],
+    "И": ["k...k", "k..kk", "k.k.k", "kk..k", "k...k"],
+    "Я": [".kkk", "k..k", ".kkk", ".k.k", "k..k"],
+    "Л": [".kkk", ".k.k", ".k.k", ".k.k", "k..k"],
+    "Б": ["kkkk", "k...", "kkk.", "k..k", "kkk."],
+    "Ш": ["k.k.k", "k.k.k", "k.k.k", "k.k.k", "kkkkk"],
+    "Г": ["kkkk", "k...", "k...", "k...", "k..."],
+    "Ч": ["k..k", "k..k", ".kkk", "...k", "...k"],
 }
 
 
 def draw_text(image, x, y, text, colour):
+    """Draws text in GLYPHS with one pixel between letters and three between
+    words; returns the x after the last letter."""
     for ch in text:
-        if ch != " ":
-            for dy, row in enumerate(GLYPHS[ch]):
-                for dx, bit in enumerate(row):
-                    if bit == "k":
-                        image.set(x + dx, y + dy, colour)
-        x += 4
+        if ch == " ":
+            x += 2
+            continue
+        glyph = GLYPHS[ch]
+        for dy, row in enumerate(glyph):
+            for dx, bit in enumerate(row):
+                if bit == "k":
+                    image.set(x + dx, y + dy, colour)
+        x += len(glyph[0]) + 1
+    return x
 
 
 def window_icon():
     """A page of Cyrillic-looking text with a small parse tree on it."""
     icon = Image(32, 32)
-    # The page with its top right corner folded down; a grey shadow behind.
-    left, top, right, bottom, fold = 3, 1, 26, 29, 6
-    icon.rect(left + 2, top + 2, right + 2, bottom + 2, "g")
-    icon.rect(left, top, right, bottom, "w")
-    icon.hline(left, right - fold, top, "k")
-    icon.hline(left, right, bottom, "k")
-    icon.vline(left, top, bottom, "k")
-    icon.vline(right, top + fold, bottom, "k")
-    for i in range(fold + 1):  # clear the folded-away corner
-        for j in range(i, fold + 1):
-            icon.set(right - fold + j, top + i, CLEAR)
-    icon.set(right - fold + fold + 1, top + fold + 1, "g")
-    icon.line(right - fold, top, right, top + fold, "k")
-    icon.vline(right - fold, top, top + fold, "k")
-    icon.hline(right - fold, right, top + fold, "k")
-    icon.rect(right - fold + 1, top + 2, right - 2, top + fold - 1, "s")
-    for i in range(1, fold):
-        icon.set(right - fold + i, top + i, "w")
+    left, top, right, bottom, fold = 2, 1, 28, 29, 6
+    fold_x = right - fold
+
+    def on_page(x, y):
+        return (left <= x <= right and top <= y <= bottom
+                and x - fold_x <= y - top)
+
+    page = [(x, y) for y in range(32) for x in range(32) if on_page(x, y)]
+    for x, y in page:
+        icon.set(x + 1, y + 1, "g")
+    for x, y in page:
+        edge = not all(on_page(x + dx, y + dy)
+                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+        icon.set(x, y, "k" if edge else "w")
+    # The folded-down corner.
+    for y in range(top, top + fold + 1):
+        for x in range(fold_x, fold_x + (y - top) + 1):
+            icon.set(x, y, "s")
+    icon.line(fold_x, top, right, top + fold, "k")
+    icon.vline(fold_x, top, top + fold, "k")
+    icon.hline(fold_x, right, top + fold, "k")
     # Two lines of text.
-    draw_text(icon, left + 3, top + 4, "ДЖИ", "n")
-    draw_text(icon, left + 3, top + 11, "ЯПЛБШ", "n")
+    draw_text(icon, left + 3, top + 3, "ЯЛБ", "n")
+    draw_text(icon, left + 3, top + 10, "ДЖИЧ", "n")
     # The tree: a root, two branches, and three leaves in colour.
-    root, mid_left, mid_right = (14, 19), (8, 23), (21, 23)
-    leaves = [(6, 27), (11, 27), (21, 27)]
-    icon.line(*root, *mid_left, "t")
-    icon.line(*root, *mid_right, "t")
-    icon.line(*mid_left, *leaves[0], "t")
-    icon.line(*mid_left, *leaves[1], "t")
-    icon.line(*mid_right, *leaves[2], "t")
+    root, mid_left, mid_right = (15, 19), (9, 23), (21, 23)
+    leaves = [(6, 27), (12, 27), (21, 27)]
+    for a, b in [(root, mid_left), (root, mid_right), (mid_left, leaves[0]),
+                 (mid_left, leaves[1]), (mid_right, leaves[2])]:
+        icon.line(*a, *b, "t")
     for (x, y), colour in [(root, "r"), (mid_left, "b"), (mid_right, "b")]:
         icon.rect(x - 1, y - 1, x + 1, y + 1, colour)
     for x, y in leaves:
