@@ -1,0 +1,11 @@
+#include "edit_synt_structure.h"
+
+#include "frame.h"
+
+namespace tarvik {
+
+void win_грамматический_разбор_Create(vpi::window parent, std::string_view text) {
+    common::win_result_Create(parent, text, result_window_title);
+}
+
+}  // namespace tarvik

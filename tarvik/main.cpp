@@ -1,0 +1,12 @@
+// tarvik: the phrase parser on the Qt window library.
+#include "frame.h"
+#include "qt_backend.h"
+#include "tarvik_profile.h"
+#include "tarvik_win.h"
+
+int main(int argc, char** argv) {
+    vpiqt::qt_backend backend(argc, argv);
+    vpi::set_backend(&backend);
+    common::program_goal(tarvik::profile, tarvik::task_win_eh);
+    return backend.exit_code();
+}

@@ -1,0 +1,28 @@
+#include "tarvik_profile.h"
+
+#include "cp1251.h"
+#include "edit_synt_structure.h"
+
+namespace tarvik {
+
+const common::program_profile profile{
+    .application_name = "tarvik_win",
+    .main_window_title = "Синтаксический анализ фраз русского языка"_cp1251,
+    .request_command_text = "Синтаксический анализ"_cp1251,
+    .help_file = "tarvik_win.hlp",
+    .result_window_title = result_window_title,
+    .about_description = "Простейший синтаксический анализатор"_cp1251,
+    .about_line_3 = "Разбор фразы по КС-грамматике"_cp1251,
+    .about_line_4 = "Словарь из 19 словоформ"_cp1251,
+    .about_width = 214,
+    .about_height = 97,
+    .about_controls = {{
+        {87, 76, 36, 16},   // OK
+        {8, 8, 200, 11},    // 10001 description
+        {41, 24, 124, 10},  // 10002 version
+        {41, 40, 124, 10},  // 10003
+        {42, 57, 124, 10},  // 10004
+    }},
+};
+
+}  // namespace tarvik

@@ -1,0 +1,14 @@
+// tarvik-transcript: runs an event script (standard input) against tarvik's
+// main-window handler through the scripted window library and prints the
+// transcript.
+#include <iostream>
+
+#include "dictionary.h"
+#include "tarvik_profile.h"
+#include "tarvik_win.h"
+#include "transcript_runner.h"
+
+int main() {
+    return scripted::run_transcript(tarvik::profile, tarvik::task_win_eh, [] { return tarvik::store().counts(); },
+                                    std::cin, std::cout);
+}
