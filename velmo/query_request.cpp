@@ -1,0 +1,127 @@
+#include "query_request.h"
+
+#include "cp1251.h"
+#include "edit_results.h"
+#include "query_words.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr std::string_view prompt_title = "Предприятия Новгородской обрасти"_cp1251;
+constexpr std::string_view prompt_text = "Введите Ваш запрос : "_cp1251;
+constexpr std::string_view prompt_initial = "Название предприятия"_cp1251;
+constexpr std::string_view keywords_caption = "Введены ключевые слова : "_cp1251;
+
+constexpr std::string_view unknown_word_1 = "Введенное Вами ключевое слово : "_cp1251;
+constexpr std::string_view unknown_word_2 = " не известно системе."_cp1251;
+constexpr std::string_view unknown_word_3 = "Повторите запрос."_cp1251;
+
+constexpr std::string_view not_found_1 = "Информация о предприятии : "_cp1251;
+constexpr std::string_view not_found_2 = " отсутствует в БД "_cp1251;
+
+constexpr std::string_view answer_1 = "Интересующее Вас \""_cp1251;
+constexpr std::string_view answer_3 = "\" находится по адресу : "_cp1251;
+constexpr std::string_view answer_6 = " Телефон руководителя : "_cp1251;
+constexpr std::string_view answer_9 = " Факс : "_cp1251;
+
+bool begins_with(std::string_view word, std::string_view prefix) { return word.substr(0, prefix.size()) == prefix; }
+
+// exit word: "вых..." | "вый..." | "exit" | "quit"
+bool is_exit_word(std::string_view word) {
+    if (begins_with(word, "вых"_cp1251) || begins_with(word, "вый"_cp1251)) return true;
+    const std::string lowered = upper_lower_cyr(word);
+    return lowered == "exit" || lowered == "quit";
+}
+
+std::string answer_text(const dmanufacturer& m) {
+    std::string text;
+    text.reserve(256);
+    text += answer_1;
+    text += m.name();
+    text += answer_3;
+    address_transform_to_string(m.addr(), text);
+    text += '.';
+    text += answer_6;
+    text += m.phone();
+    text += '.';
+    text += answer_9;
+    text += m.fax();
+    text += '.';
+    return text;
+}
+
+}  // namespace
+
+bool query_request(vpi::window win) {
+    erase();
+    assert_database();
+    const std::optional<std::string> line = vpi::dlg_GetStr(prompt_title, prompt_text, prompt_initial);
+    if (!line) return vpi::not_handled;
+    const slist words = convers(*line);
+    const std::string* first = first_element(words);
+    if (!first) return vpi::not_handled;
+    const std::string* last = last_element(words);
+    do_right_form(win, *first, *last);
+    clear_database();
+    return vpi::handled;
+}
+
+void do_right_form(vpi::window win, std::string_view first, std::string_view last) {
+    if (keyword(first)) {
+        std::string shown;
+        shown.reserve(first.size() + last.size() + 6);
+        shown += "   ";
+        shown += first;
+        shown += "   ";
+        shown += last;
+        vpi::dlg_Note(keywords_caption, shown);
+        access_database(win, last);
+        return;
+    }
+    if (is_exit_word(first)) vpi::exit_program(0);
+
+    std::string rejection;
+    rejection.reserve(unknown_word_1.size() + first.size() + unknown_word_2.size() + unknown_word_3.size());
+    rejection += unknown_word_1;
+    rejection += first;
+    rejection += unknown_word_2;
+    rejection += unknown_word_3;
+    vpi::dlg_Error(rejection);
+}
+
+bool keyword(std::string_view word) {
+    return begins_with(word, "най"_cp1251) || begins_with(word, "выда"_cp1251) || begins_with(word, "выве"_cp1251);
+}
+
+void access_database(vpi::window win, std::string_view key) { search_manufacturer(win, key); }
+
+void search_manufacturer(vpi::window win, std::string_view key) {
+    dmanufacturer copy;
+    dmanufacturer_reading reading;
+    while (reading.next(copy)) {
+        const slist name_words = convers(copy.name());
+        const std::string* enterprise_key = last_element(name_words);
+        if (enterprise_key && *enterprise_key == key) {
+            win_результаты_поиска_Create(win, answer_text(copy));
+            return;
+        }
+    }
+    std::string message;
+    message.reserve(not_found_1.size() + key.size() + not_found_2.size());
+    message += not_found_1;
+    message += key;
+    message += not_found_2;
+    vpi::dlg_Error(message);
+}
+
+void address_transform_to_string(const address& a, std::string& text) {
+    const std::string_view fields[] = {a.postal_code, a.country, a.region, a.city, a.street, a.house};
+    text += fields[0];
+    for (std::size_t i = 1; i < std::size(fields); ++i) {
+        text += ", ";
+        text += fields[i];
+    }
+}
+
+}  // namespace velmo

@@ -1,0 +1,13 @@
+// velmo-transcript: runs velmo's main window on an event script read from
+// standard input and prints what the user would see.
+#include <iostream>
+
+#include "enterprise_table.h"
+#include "transcript_runner.h"
+#include "velmo_profile.h"
+#include "velmo_win.h"
+
+int main() {
+    return scripted::run_transcript(velmo::profile(), velmo::task_win_eh, [] { return velmo::store().counts(); },
+                                    std::cin, std::cout);
+}

@@ -1,0 +1,11 @@
+// What velmo's frame shows in its own words: titles, menu text, help file and
+// the About dialog.
+#pragma once
+
+#include "frame.h"
+
+namespace velmo {
+
+const common::program_profile& profile();
+
+}  // namespace velmo

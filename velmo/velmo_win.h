@@ -1,0 +1,10 @@
+// The main window of velmo.
+#pragma once
+
+#include "vpi.h"
+
+namespace velmo {
+
+bool task_win_eh(vpi::window win, const vpi::event& e);
+
+}  // namespace velmo
