@@ -1,0 +1,42 @@
+// A program's main-window handler on the scripted backend with recording off:
+// what one request costs without any window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame.h"
+#include "scripted_backend.h"
+
+namespace bench {
+
+class request_harness {
+public:
+    explicit request_harness(vpi::ehandler task_win_eh) : backend_(nullptr) {
+        vpi::set_backend(&backend_);
+        backend_.init({}, std::move(task_win_eh), vpi::no_menu, "", "");
+    }
+    ~request_harness() { vpi::set_backend(nullptr); }
+
+    // One request command answered with the line; false once the program
+    // has ended.
+    bool request(std::string_view line) {
+        backend_.queue_answer(std::string(line));
+        const bool running = backend_.send_main(vpi::event::menu(common::cmd_request));
+        backend_.close_result_windows();
+        return running;
+    }
+
+private:
+    scripted::scripted_backend backend_;
+};
+
+// A line of `length` bytes made of `piece` repeated (cut at the end).
+inline std::string repeated(std::string_view piece, std::size_t length) {
+    std::string line;
+    line.reserve(length);
+    while (line.size() < length) line += piece.substr(0, length - line.size());
+    return line;
+}
+
+}  // namespace bench
