@@ -1,0 +1,44 @@
+#include "message_pane.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace vpiqt {
+
+message_pane::message_pane(int lines, QWidget* parent)
+    : QDockWidget(QStringLiteral("Messages"), parent), text_(new QPlainTextEdit(this)) {
+    setObjectName(QStringLiteral("messages"));
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+    text_->setObjectName(QStringLiteral("messages_text"));
+    text_->setReadOnly(true);
+    text_->setUndoRedoEnabled(false);
+    // One block more than the lines kept: the line being written is the last block.
+    text_->setMaximumBlockCount(lines > 0 ? lines + 1 : 0);
+    setWidget(text_);
+}
+
+void message_pane::write(const QString& text) {
+    QTextCursor end(text_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    scroll_to_end();
+}
+
+void message_pane::new_line() {
+    QTextCursor end(text_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertBlock();
+    scroll_to_end();
+}
+
+void message_pane::refit() {
+    updateGeometry();
+    scroll_to_end();
+}
+
+void message_pane::scroll_to_end() {
+    QScrollBar* bar = text_->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+}  // namespace vpiqt
