@@ -74,6 +74,7 @@ std::optional<bool> scripted_backend::dispatch(window w, const vpi::event& e) {
 bool scripted_backend::send_main(const vpi::event& e) {
     if (ended_) return false;
     std::optional<bool> result = dispatch(main_, e);
+    last_result_ = result;
     if (result) line(*result ? "handled" : "unhandled");
     if (main_destroyed_) ended_ = true;
     return !ended_;
@@ -88,6 +89,7 @@ bool scripted_backend::send_newest_result(const vpi::event& e) {
         return true;
     }
     std::optional<bool> result = dispatch(newest->id, e);
+    last_result_ = result;
     if (result) line(*result ? "handled" : "unhandled");
     if (main_destroyed_) ended_ = true;
     return !ended_;
@@ -135,10 +137,12 @@ std::optional<std::string> scripted_backend::get_string(std::string_view title, 
 }
 
 void scripted_backend::note(std::string_view caption, std::string_view text) {
+    observe("note", text);
     if (recording()) line("note " + quoted(caption) + " " + quoted(text));
 }
 
 void scripted_backend::error(std::string_view text) {
+    observe("error", text);
     if (recording()) line("error " + quoted(text));
 }
 
@@ -172,6 +176,7 @@ bool scripted_backend::send_event(window w, const vpi::event& e) { return dispat
 window scripted_backend::create_editor(int, vpi::rct, std::string_view title, window parent, const std::vector<int>&,
                                        const vpi::font&, bool, bool, std::string_view text, int, vpi::ehandler handler) {
     const window w = add_window(parent, std::move(handler), true);
+    observe("window", text);
     if (recording()) line("window " + quoted(title) + " " + quoted(text));
     dispatch(w, vpi::event::create());
     return w;
@@ -193,14 +198,17 @@ window scripted_backend::create_message_pane(int lines) {
 void scripted_backend::resize_message_pane(window) { line("resize"); }
 
 void scripted_backend::write_text(std::string_view text) {
+    observe("pane", text);
     if (recording()) pane_ += text;
 }
 
 void scripted_backend::new_line() {
+    observe("pane", "\n");
     if (recording()) pane_ += '\n';
 }
 
 void scripted_backend::show_help(std::string_view file) {
+    observe("help", file);
     if (recording()) line("help " + quoted(file));
 }
 

@@ -32,6 +32,9 @@ public:
     // The main window's close box: the window closes, no handler is asked.
     void close_main();
     bool ended() const { return ended_; }
+    // What the handler of the last send_ reported; empty when the program
+    // ended during it.
+    std::optional<bool> last_result() const { return last_result_; }
     int exit_code() const { return exit_code_; }
     // Writes any pending pane text as its transcript line.
     void flush();
@@ -44,6 +47,11 @@ public:
     void set_event_source(std::function<void(scripted_backend&)> source) { source_ = std::move(source); }
 
     // ---- what tests look at ----
+    // Every visible effect, with its Windows-1251 text, whether or not lines
+    // are recorded: "note" (the text), "error", "window", "pane" (one piece
+    // of output; a line break is "\n"), "help".
+    using observer = std::function<void(std::string_view effect, std::string_view text)>;
+    void set_observer(observer o) { observer_ = std::move(o); }
     std::size_t open_result_windows() const;
     vpi::window main_window() const { return main_; }
     // The user closes every result window (long runs keep memory flat).
@@ -88,15 +96,20 @@ private:
     std::optional<bool> dispatch(vpi::window w, const vpi::event& e);
     void line(const std::string& utf8);
     bool recording() const { return out_ != nullptr; }
+    void observe(std::string_view effect, std::string_view text) {
+        if (observer_) observer_(effect, text);
+    }
 
     std::ostream* out_;
     std::deque<std::optional<std::string>> answers_;
     std::vector<window_record> windows_;
     std::string pane_;  // Windows-1251, written since the last line
     std::function<void(scripted_backend&)> source_;
+    observer observer_;
     vpi::window main_ = vpi::window::none;
     bool ended_ = false;
     int exit_code_ = 0;
+    std::optional<bool> last_result_;
     bool main_destroyed_ = false;
 };
 
