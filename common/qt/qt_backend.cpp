@@ -65,6 +65,12 @@ QWidget* qt_backend::widget_of(vpi::window w) const {
     return it == windows_.end() ? nullptr : it->second.widget.data();
 }
 
+vpi::window qt_backend::window_of(const QWidget* widget) const {
+    for (const auto& [handle, entry] : windows_)
+        if (widget && entry.widget == widget) return static_cast<vpi::window>(handle);
+    return vpi::window::none;
+}
+
 QWidget* qt_backend::dialog_parent() const { return main_gone_ ? nullptr : main_.data(); }
 
 // ---- handlers ------------------------------------------------------------------
@@ -101,12 +107,9 @@ bool qt_backend::dispatch(vpi::window w, const vpi::event& e) {
 }
 
 void qt_backend::route_menu_command(int tag) {
-    vpi::window target = main_handle_;
-    if (QMdiSubWindow* active = main_ ? main_->document_area()->activeSubWindow() : nullptr) {
-        for (const auto& [handle, entry] : windows_)
-            if (entry.widget == active) target = static_cast<vpi::window>(handle);
-    }
-    dispatch(target, vpi::event::menu(tag));
+    const QMdiSubWindow* active = main_ ? main_->document_area()->activeSubWindow() : nullptr;
+    const vpi::window document = window_of(active);
+    dispatch(document != vpi::window::none ? document : main_handle_, vpi::event::menu(tag));
 }
 
 void qt_backend::leave_if_ending() const {
@@ -282,6 +285,7 @@ vpi::window qt_backend::create_toolbar(vpi::toolbar_style style, long colour, vp
         throw std::invalid_argument("TOOLBAR_CREATE: toolbars belong to the main window");
     auto* bar = new toolbar(style, colour, entries, main_);
     main_->add_bar(bar);
+    bar->show();  // a bar added to a shown window stays hidden otherwise
     const vpi::window handle = add_window(bar, {}, parent);
     // Posted, as a pressed button's command is.
     QObject::connect(bar, &toolbar::command, bar, [this, parent](int tag) { dispatch(parent, vpi::event::menu(tag)); },
@@ -301,6 +305,7 @@ vpi::window qt_backend::create_message_pane(int lines) {
     if (!main_ || main_gone_) throw std::logic_error("MSG_CREATE: there is no main window");
     auto* pane = new message_pane(lines, main_);
     main_->addDockWidget(Qt::BottomDockWidgetArea, pane);
+    pane->show();
     pane_ = pane;
     pane_handle_ = add_window(pane, {}, main_handle_);
     return pane_handle_;

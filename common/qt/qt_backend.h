@@ -38,6 +38,7 @@ public:
     // behind a handle (nullptr once it is gone).
     vpi::window main_window_handle() const { return main_handle_; }
     QWidget* widget_of(vpi::window w) const;
+    vpi::window window_of(const QWidget* widget) const;
 
     // ---- vpi::backend ----
     void set_attribute(int attribute, long value) override;

@@ -1,0 +1,89 @@
+// The message pane that receives the screen output.
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "test_support.h"
+
+namespace qt_test {
+namespace {
+
+class message_pane_test : public backend_test {
+protected:
+    void with_pane(int lines, std::function<void(QPlainTextEdit*)> steps) {
+        run_program({}, [&] {
+            pane = vpi::MSG_CREATE(lines);
+            steps(find_widget<QPlainTextEdit>("messages_text"));
+        });
+    }
+    vpi::window pane = vpi::window::none;
+};
+
+TEST_F(message_pane_test, is_a_read_only_pane_titled_messages_at_the_bottom) {
+    with_pane(100, [](QPlainTextEdit* text) {
+        auto* dock = find_widget<QDockWidget>("messages");
+        ASSERT_NE(dock, nullptr);
+        EXPECT_EQ(dock->windowTitle(), "Messages");
+        EXPECT_EQ(find_widget<QMainWindow>("main_window")->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+        EXPECT_TRUE(dock->isVisible());
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isReadOnly());
+        EXPECT_TRUE(text->toPlainText().isEmpty());
+    });
+}
+
+TEST_F(message_pane_test, text_and_line_breaks_are_appended_in_cyrillic) {
+    with_pane(100, [](QPlainTextEdit* text) {
+        vpi::write(cp("Фраза "));
+        vpi::write(cp("отвергнута: "));
+        vpi::write(cp("«кот»"));
+        vpi::nl();
+        vpi::write("next");
+        EXPECT_EQ(text->toPlainText(), QString::fromUtf8("Фраза отвергнута: «кот»\nnext"));
+    });
+}
+
+TEST_F(message_pane_test, keeps_the_last_100_lines) {
+    with_pane(100, [](QPlainTextEdit* text) {
+        for (int i = 1; i <= 150; ++i) {
+            vpi::write("line " + std::to_string(i));
+            vpi::nl();
+        }
+        QStringList lines = text->toPlainText().split('\n');
+        ASSERT_EQ(lines.takeLast(), "") << "the line being written, empty";
+        ASSERT_EQ(lines.size(), 100);
+        EXPECT_EQ(lines.front(), "line 51");
+        EXPECT_EQ(lines.back(), "line 150");
+        vpi::write("partial");
+        EXPECT_EQ(text->toPlainText().split('\n').last(), "partial");
+        EXPECT_EQ(text->toPlainText().split('\n').first(), "line 51") << "a partial line drops nothing";
+        vpi::nl();
+        EXPECT_EQ(text->toPlainText().split('\n').first(), "line 52");
+    });
+}
+
+TEST_F(message_pane_test, a_multi_line_write_counts_each_line) {
+    with_pane(3, [](QPlainTextEdit* text) {
+        vpi::write("a\nb\nc\nd\ne");
+        vpi::nl();
+        EXPECT_EQ(text->toPlainText(), "c\nd\ne\n");
+    });
+}
+
+TEST_F(message_pane_test, msg_resize_refits_and_the_pane_is_made_once) {
+    with_pane(100, [this](QPlainTextEdit* text) {
+        for (int i = 0; i < 60; ++i) {
+            vpi::write("x");
+            vpi::nl();
+        }
+        vpi::msg_Resize(main_handle());
+        EXPECT_EQ(text->verticalScrollBar()->value(), text->verticalScrollBar()->maximum()) << "the end in view";
+        EXPECT_EQ(vpi::MSG_CREATE(100), pane);
+        EXPECT_EQ(find_widget<QMainWindow>("main_window")->findChildren<QDockWidget*>().size(), 1);
+    });
+}
+
+}  // namespace
+}  // namespace qt_test

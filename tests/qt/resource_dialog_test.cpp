@@ -1,0 +1,148 @@
+// The About dialog, built from its dialog resource.
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include "test_support.h"
+
+namespace qt_test {
+namespace {
+
+class resource_dialog_test : public backend_test {
+protected:
+    // Opens the About dialog from the main window's handler, with a handler
+    // that records what reaches it before the frame's own.
+    void run_about(std::function<void(QDialog*)> act) {
+        main_h.answer = [this](vpi::window w, const vpi::event& e) {
+            if (e.kind == vpi::e_menu && e.menu_tag == common::cmd_about) {
+                vpi::win_CreateResDialog(w, vpi::modal_dialog, common::about_dialog_id, about_h.handler(), 0);
+                returned = true;
+                return vpi::handled;
+            }
+            return vpi::not_handled;
+        };
+        about_h.answer = [](vpi::window w, const vpi::event& e) { return common::dlg_about_dialog_eh(w, e); };
+        run_program(main_h.handler(), [&] {
+            when_modal("resource_dialog", [&](QWidget* w) { act(qobject_cast<QDialog*>(w)); });
+            vpi::win_SendEvent(main_handle(), vpi::event::menu(common::cmd_about));
+        });
+    }
+    recording_handler main_h, about_h;
+    bool returned = false;
+};
+
+// x units: a quarter of the average character width; y units: an eighth of the height.
+QRect in_pixels(const QFontMetrics& m, int x, int y, int w, int h) {
+    const double xu = m.averageCharWidth() / 4.0, yu = m.height() / 8.0;
+    return {qRound(x * xu), qRound(y * yu), qRound(w * xu), qRound(h * yu)};
+}
+
+TEST_F(resource_dialog_test, shows_caption_size_and_controls_from_the_resource) {
+    run_about([](QDialog* d) {
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->isModal());
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8("О программе"));
+        const QFontMetrics m = d->fontMetrics();
+        EXPECT_EQ(d->size(), in_pixels(m, 0, 0, 141, 97).size());
+
+        auto* ok = d->findChild<QPushButton*>("control_1");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(ok->geometry(), in_pixels(m, 52, 76, 36, 16));
+
+        const struct {
+            const char* name;
+            const char* text;
+            QRect box;
+        } texts[] = {
+            {"control_10001", "ЕЯ-интерфейс к динамической БД", in_pixels(m, 8, 8, 124, 10)},
+            {"control_10002", "Version 1.0", in_pixels(m, 8, 24, 124, 10)},
+            {"control_10003", "Третья строка", in_pixels(m, 8, 40, 124, 10)},
+            {"control_10004", "Четвёртая строка", in_pixels(m, 8, 56, 124, 10)},
+        };
+        for (const auto& t : texts) {
+            SCOPED_TRACE(t.name);
+            auto* label = d->findChild<QLabel*>(t.name);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QString::fromUtf8(t.text));
+            EXPECT_EQ(label->geometry(), t.box);
+            EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
+        }
+        // Placed at 122, 26 units from the parent's client area.
+        const QWidget* main = find_widget<QMainWindow>("main_window");
+        EXPECT_EQ(d->pos(), main->geometry().topLeft() + in_pixels(m, 122, 26, 0, 0).topLeft());
+        ok->click();
+    });
+    EXPECT_TRUE(returned);
+}
+
+struct way_out {
+    const char* name;
+    std::function<void(QDialog*)> act;
+    bool reaches_handler;
+};
+
+TEST_F(resource_dialog_test, ok_and_enter_reach_the_handler_the_close_box_does_not) {
+    const way_out ways[] = {
+        {"OK", [](QDialog* d) { d->findChild<QPushButton*>("control_1")->click(); }, true},
+        {"Enter", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); }, true},
+        {"close box", [](QDialog* d) { d->close(); }, false},
+    };
+    for (const way_out& way : ways) {
+        SCOPED_TRACE(way.name);
+        about_h.events.clear();
+        returned = false;
+        run_about(way.act);
+        EXPECT_TRUE(returned) << "win_CreateResDialog returns once the dialog is closed";
+        EXPECT_EQ(find_widget<QDialog>("resource_dialog"), nullptr);
+        int controls = 0;
+        for (const auto& r : about_h.events)
+            if (r.event.kind == vpi::e_control) {
+                ++controls;
+                EXPECT_EQ(r.event.control_id, common::about_ok_id);
+            }
+        EXPECT_EQ(controls, way.reaches_handler ? 1 : 0);
+    }
+}
+
+TEST_F(resource_dialog_test, the_dialog_stays_open_while_its_handler_leaves_ok_unhandled) {
+    main_h.answer = [this](vpi::window w, const vpi::event& e) {
+        if (e.kind == vpi::e_menu && e.menu_tag == common::cmd_about)
+            vpi::win_CreateResDialog(w, vpi::modal_dialog, common::about_dialog_id, about_h.handler(), 0);
+        return vpi::handled;
+    };
+    run_program(main_h.handler(), [&] {
+        when_modal("resource_dialog", [&](QWidget* w) {
+            w->findChild<QPushButton*>("control_1")->click();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(about_h.count(vpi::e_control), 1);
+            w->close();
+        });
+        vpi::win_SendEvent(main_handle(), vpi::event::menu(common::cmd_about));
+    });
+}
+
+TEST_F(resource_dialog_test, the_frame_opens_it_with_dlg_about_dialog_create) {
+    bool seen = false;
+    main_h.answer = [](vpi::window w, const vpi::event& e) {
+        if (e.kind != vpi::e_menu) return vpi::not_handled;
+        common::dlg_about_dialog_Create(w);
+        return vpi::handled;
+    };
+    run_program(main_h.handler(), [&] {
+        when_modal("resource_dialog", [&](QWidget* w) {
+            seen = true;
+            QTest::keyClick(w, Qt::Key_Enter);
+        });
+        vpi::win_SendEvent(main_handle(), vpi::event::menu(common::cmd_about));
+        EXPECT_EQ(find_widget<QDialog>("resource_dialog"), nullptr);
+    });
+    EXPECT_TRUE(seen);
+}
+
+}  // namespace
+}  // namespace qt_test
