@@ -8,12 +8,10 @@
 
 namespace tarvik {
 
-dictionary_store& store() {
-    static dictionary_store the_store;
-    return the_store;
-}
-
 namespace {
+
+// Constant-initialised: no guard on the lookups' path.
+constinit dictionary_store the_store;
 
 template <class Fact>
 bool holds(std::string_view word) {
@@ -44,6 +42,8 @@ void empty() {
 }
 
 }  // namespace
+
+dictionary_store& store() { return the_store; }
 
 bool d_noun(std::string_view word) { return holds<fact::d_noun>(word); }
 bool d_pronoun(std::string_view word) { return holds<fact::d_pronoun>(word); }

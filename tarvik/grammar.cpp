@@ -18,6 +18,14 @@ void write_rejection() {
     // take it from, so the request simply ends here.
 }
 
+// Appends a word of a run to its list; the first one makes room for every
+// word that may follow, so that a long run is not copied as it grows.
+template <class T>
+void take(std::vector<T>& run, T word, std::size_t words_left) {
+    if (run.empty()) run.reserve(words_left);
+    run.push_back(std::move(word));
+}
+
 }  // namespace
 
 // sentence ::= subject_group predicate_group
@@ -96,9 +104,9 @@ std::optional<attributes_parse> def_list_make(word_span words) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& h = words[i];
         if (d_adjective(h))
-            attributes.push_back({attribute::adjective{h}});
+            take(attributes, attribute{attribute::adjective{h}}, words.size() - i);
         else if (d_participle(h))
-            attributes.push_back({attribute::participle{h}});
+            take(attributes, attribute{attribute::participle{h}}, words.size() - i);
         else
             return attributes_parse{std::move(attributes), words.subspan(i)};
     }
@@ -114,9 +122,9 @@ std::optional<subjects_parse> subj_list_make(word_span words) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& h = words[i];
         if (d_noun(h))
-            subjects.push_back({subject_word::noun{h}});
+            take(subjects, subject_word{subject_word::noun{h}}, words.size() - i);
         else if (d_pronoun(h))
-            subjects.push_back({subject_word::pronoun{h}});
+            take(subjects, subject_word{subject_word::pronoun{h}}, words.size() - i);
         else
             return subjects_parse{std::move(subjects), words.subspan(i)};
     }

@@ -13,7 +13,7 @@ namespace tarvik {
 
 std::optional<slist> toklist(std::string_view phrase) {
     slist words;
-    words.reserve(8);
+    words.reserve(phrase.size() / 2 + 1);  // every word but the last ends at a delimiter
     std::string_view s = phrase;
     while (!s.empty()) {
         common::front_token t = common::fronttoken_cyr(s);

@@ -1,37 +1,38 @@
 #include "term_text.h"
 
+#include <array>
+
 namespace tarvik {
 
-void append_term(std::string& out, std::string_view text) {
-    out += '"';
+namespace {
+
+// The second character of each byte's escape; 0 for a byte that stands for
+// itself.
+constexpr std::array<char, 256> escapes = [] {
+    std::array<char, 256> e{};
+    e['\n'] = 'n';
+    e['\r'] = 'r';
+    e['"'] = '"';
+    e['\\'] = '\\';
+    return e;
+}();
+
+}  // namespace
+
+void term_writer::quoted(std::string_view text) {
+    char* out = at;  // a local: stores through char* could alias a member
+    *out++ = '"';
     for (char c : text) {
-        switch (c) {
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
+        const char escape = escapes[static_cast<unsigned char>(c)];
+        if (escape != 0) {
+            *out++ = '\\';
+            *out++ = escape;
+        } else {
+            *out++ = c;
         }
     }
-    out += '"';
-}
-
-std::string term_text(const slist& words) {
-    std::size_t size = 2;
-    for (const std::string& w : words) size += w.size() + 3;
-    std::string out;
-    out.reserve(size);
-    append_term(out, words);
-    return out;
-}
-
-std::string term_text(const sentence_tree& tree) {
-    // Each word comes with at most a constructor name, quotes, brackets and
-    // a comma; the fixed frame of the records adds about a hundred bytes.
-    std::string out;
-    out.reserve(160);
-    append_term(out, tree);
-    return out;
+    *out++ = '"';
+    at = out;
 }
 
 }  // namespace tarvik
