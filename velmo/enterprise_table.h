@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -32,26 +33,48 @@ struct manufacturer_record {
 // The built-in table, in table order.
 const std::array<manufacturer_record, 4>& manufacturer();
 
-// A dmanufacturer fact. It owns its nine texts, kept in one buffer so that
-// adding or copying a fact costs a single allocation; the views it hands out
-// point into that buffer and live as long as this object.
+// A dmanufacturer fact. It owns its nine texts, kept one after another in a
+// fixed buffer of its own, so that adding, copying or removing a fact never
+// allocates. The views it hands out point into that buffer and live as long
+// as this object.
 class dmanufacturer {
 public:
-    dmanufacturer() = default;
-    explicit dmanufacturer(const manufacturer_record& r);
+    static constexpr std::size_t capacity = 160;  // bytes of all nine texts
+
+    dmanufacturer() noexcept {}  // nine empty texts
+    // Throws std::length_error when the texts do not fit; for the built-in
+    // records this is decided when the program is compiled.
+    constexpr explicit dmanufacturer(const manufacturer_record& r);
 
     std::string_view name() const { return field(0); }
-    address addr() const;
+    address addr() const { return {field(1), field(2), field(3), field(4), field(5), field(6)}; }
     std::string_view phone() const { return field(7); }
     std::string_view fax() const { return field(8); }
 
 private:
     static constexpr std::size_t field_count = 9;
-    std::string_view field(std::size_t i) const;
+    std::string_view field(std::size_t i) const {
+        return {reinterpret_cast<const char*>(texts_.data()) + starts_[i],
+                static_cast<std::size_t>(starts_[i + 1] - starts_[i])};
+    }
 
-    std::string texts_;
-    std::array<std::uint32_t, field_count + 1> starts_{};  // field i is [starts_[i], starts_[i + 1])
+    std::array<unsigned char, capacity> texts_;  // only [0, starts_[9]) is ever read
+    std::array<std::uint8_t, field_count + 1> starts_{};  // field i is [starts_[i], starts_[i + 1])
 };
+
+constexpr dmanufacturer::dmanufacturer(const manufacturer_record& r) : texts_{} {
+    const std::string_view fields[field_count] = {
+        r.name, r.addr.postal_code, r.addr.country, r.addr.region, r.addr.city,
+        r.addr.street, r.addr.house, r.phone, r.fax,
+    };
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < field_count; ++i) {
+        if (fields[i].size() > capacity - at) throw std::length_error("the texts of a dmanufacturer fact do not fit");
+        starts_[i] = static_cast<std::uint8_t>(at);
+        for (char c : fields[i]) texts_[at++] = static_cast<unsigned char>(c);
+    }
+    starts_[field_count] = static_cast<std::uint8_t>(at);
+}
 
 using enterprise_store = common::fact_store<dmanufacturer>;
 

@@ -34,9 +34,7 @@ bool is_exit_word(std::string_view word) {
     return lowered == "exit" || lowered == "quit";
 }
 
-std::string answer_text(const dmanufacturer& m) {
-    std::string text;
-    text.reserve(256);
+void answer_text(const dmanufacturer& m, joined_text& text) {
     text += answer_1;
     text += m.name();
     text += answer_3;
@@ -48,7 +46,6 @@ std::string answer_text(const dmanufacturer& m) {
     text += answer_9;
     text += m.fax();
     text += '.';
-    return text;
 }
 
 }  // namespace
@@ -69,25 +66,23 @@ bool query_request(vpi::window win) {
 
 void do_right_form(vpi::window win, std::string_view first, std::string_view last) {
     if (keyword(first)) {
-        std::string shown;
-        shown.reserve(first.size() + last.size() + 6);
+        joined_text shown;
         shown += "   ";
         shown += first;
         shown += "   ";
         shown += last;
-        vpi::dlg_Note(keywords_caption, shown);
+        vpi::dlg_Note(keywords_caption, shown.view());
         access_database(win, last);
         return;
     }
     if (is_exit_word(first)) vpi::exit_program(0);
 
-    std::string rejection;
-    rejection.reserve(unknown_word_1.size() + first.size() + unknown_word_2.size() + unknown_word_3.size());
+    joined_text rejection;
     rejection += unknown_word_1;
     rejection += first;
     rejection += unknown_word_2;
     rejection += unknown_word_3;
-    vpi::dlg_Error(rejection);
+    vpi::dlg_Error(rejection.view());
 }
 
 bool keyword(std::string_view word) {
@@ -103,19 +98,20 @@ void search_manufacturer(vpi::window win, std::string_view key) {
         const slist name_words = convers(copy.name());
         const std::string* enterprise_key = last_element(name_words);
         if (enterprise_key && *enterprise_key == key) {
-            win_результаты_поиска_Create(win, answer_text(copy));
+            joined_text answer;
+            answer_text(copy, answer);
+            win_результаты_поиска_Create(win, answer.view());
             return;
         }
     }
-    std::string message;
-    message.reserve(not_found_1.size() + key.size() + not_found_2.size());
+    joined_text message;
     message += not_found_1;
     message += key;
     message += not_found_2;
-    vpi::dlg_Error(message);
+    vpi::dlg_Error(message.view());
 }
 
-void address_transform_to_string(const address& a, std::string& text) {
+void address_transform_to_string(const address& a, joined_text& text) {
     const std::string_view fields[] = {a.postal_code, a.country, a.region, a.city, a.street, a.house};
     text += fields[0];
     for (std::size_t i = 1; i < std::size(fields); ++i) {

@@ -1,5 +1,7 @@
 #include "query_words.h"
 
+#include <array>
+
 #include "word_split.h"
 
 namespace velmo {
@@ -13,10 +15,18 @@ constexpr unsigned char lower_cyr(unsigned char c) {
     return c;
 }
 
+// The same tests, made once for every byte when the program is compiled.
+constexpr std::array<unsigned char, 256> lower_cyr_table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = lower_cyr(static_cast<unsigned char>(c));
+    return t;
+}();
+
 }  // namespace
 
 slist convers(std::string_view line) {
     slist words;
+    words.reserve(8);  // a request or a name; longer lines grow as they need
     std::string_view rest = line;
     while (!rest.empty()) {
         common::front_token t = common::fronttoken_cyr(rest);
@@ -31,7 +41,7 @@ std::string upper_lower_cyr(std::string_view text) {
 }
 
 common::char_list upper_lower_cyr_convers(common::char_list chars) {
-    for (unsigned char& c : chars) c = lower_cyr(c);
+    for (unsigned char& c : chars) c = lower_cyr_table[c];
     return chars;
 }
 
