@@ -3,6 +3,8 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "images.h"
+
 namespace vpiqt {
 
 namespace {
@@ -26,6 +28,7 @@ document_window::document_window(const QString& title, const std::vector<int>& f
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(frame_flags(flags));
     setWindowTitle(title);
+    setWindowIcon(main_icon());
     setWidget(editor_);
     // A horizontal scroll bar when asked for, long lines then kept whole;
     // never a vertical one.

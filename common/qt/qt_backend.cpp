@@ -306,6 +306,7 @@ vpi::window qt_backend::create_message_pane(int lines) {
     auto* pane = new message_pane(lines, main_);
     main_->addDockWidget(Qt::BottomDockWidgetArea, pane);
     pane->show();
+    main_->resizeDocks({pane}, {pane->fontMetrics().height() * 8}, Qt::Vertical);
     pane_ = pane;
     pane_handle_ = add_window(pane, {}, main_handle_);
     return pane_handle_;

@@ -7,8 +7,15 @@
 
 namespace vpiqt {
 
+// The average character width as dialog units have always measured it: the
+// mean advance of the 52 Latin letters. A font's own average (its OS/2 table)
+// runs narrower and lets Cyrillic texts overflow their boxes.
+double average_char_width(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+}
+
 dialog_units::dialog_units(const QFontMetrics& metrics)
-    : char_width_(metrics.averageCharWidth()), char_height_(metrics.height()) {}
+    : char_width_(average_char_width(metrics)), char_height_(metrics.height()) {}
 
 QRect dialog_units::to_pixels(int x, int y, int width, int height) const {
     return {qRound(x * char_width_ / 4.0), qRound(y * char_height_ / 8.0), qRound(width * char_width_ / 4.0),

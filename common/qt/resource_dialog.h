@@ -9,6 +9,8 @@
 
 namespace vpiqt {
 
+double average_char_width(const QFontMetrics& metrics);
+
 // Dialog units of a font: x = average character width / 4, y = height / 8.
 class dialog_units {
 public:
@@ -17,7 +19,8 @@ public:
     QSize to_pixels(int width, int height) const;
 
 private:
-    int char_width_, char_height_;
+    double char_width_;
+    int char_height_;
 };
 
 class resource_dialog final : public QDialog {

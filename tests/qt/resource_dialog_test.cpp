@@ -34,9 +34,11 @@ protected:
     bool returned = false;
 };
 
-// x units: a quarter of the average character width; y units: an eighth of the height.
+// x units: a quarter of the average character width (the mean advance of the
+// 52 Latin letters); y units: an eighth of the height.
 QRect in_pixels(const QFontMetrics& m, int x, int y, int w, int h) {
-    const double xu = m.averageCharWidth() / 4.0, yu = m.height() / 8.0;
+    const int letters = m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const double xu = letters / 52.0 / 4.0, yu = m.height() / 8.0;
     return {qRound(x * xu), qRound(y * yu), qRound(w * xu), qRound(h * yu)};
 }
 
@@ -71,6 +73,7 @@ TEST_F(resource_dialog_test, shows_caption_size_and_controls_from_the_resource) 
             EXPECT_EQ(label->text(), QString::fromUtf8(t.text));
             EXPECT_EQ(label->geometry(), t.box);
             EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << "fits on its line";
         }
         // Placed at 122, 26 units from the parent's client area.
         const QWidget* main = find_widget<QMainWindow>("main_window");
