@@ -1,5 +1,6 @@
 #include "document_window.h"
 
+#include <QCloseEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -41,6 +42,11 @@ document_window::document_window(const QString& title, const std::vector<int>& f
 void document_window::place_client(const QRect& client) {
     const QMargins frame = contentsMargins();
     setGeometry(client.marginsAdded(frame));
+}
+
+void document_window::closeEvent(QCloseEvent* e) {
+    QMdiSubWindow::closeEvent(e);
+    if (e->isAccepted()) emit closed();
 }
 
 void document_window::resizeEvent(QResizeEvent* e) {

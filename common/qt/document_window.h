@@ -20,9 +20,12 @@ public:
 
 signals:
     void resized();
+    // The window has closed; it is deleted a little later.
+    void closed();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     editor_widget* editor_;

@@ -16,27 +16,26 @@ namespace {
 struct command_entry {
     int tag;
     const char* text;
-    QKeySequence::StandardKey key;
 };
 
-// The pop-up's commands in their order; a null pointer stands for a separator.
+// The pop-up's commands in their order; a null text stands for a separator.
 const command_entry commands[] = {
-    {editor_undo, "&Undo", QKeySequence::Undo},
-    {editor_redo, "&Redo", QKeySequence::Redo},
-    {0, nullptr, QKeySequence::UnknownKey},
-    {editor_cut, "Cu&t", QKeySequence::Cut},
-    {editor_copy, "&Copy", QKeySequence::Copy},
-    {editor_paste, "&Paste", QKeySequence::Paste},
-    {editor_delete, "&Delete", QKeySequence::Delete},
-    {0, nullptr, QKeySequence::UnknownKey},
-    {editor_search, "&Search...", QKeySequence::Find},
-    {editor_replace, "R&eplace...", QKeySequence::Replace},
-    {editor_search_again, "Search &again", QKeySequence::FindNext},
-    {0, nullptr, QKeySequence::UnknownKey},
-    {editor_goto_line, "Go to &line...", QKeySequence::UnknownKey},
-    {editor_goto_position, "Go to p&osition...", QKeySequence::UnknownKey},
-    {0, nullptr, QKeySequence::UnknownKey},
-    {editor_font, "&Font...", QKeySequence::UnknownKey},
+    {editor_undo, "&Undo"},
+    {editor_redo, "&Redo"},
+    {0, nullptr},
+    {editor_cut, "Cu&t"},
+    {editor_copy, "&Copy"},
+    {editor_paste, "&Paste"},
+    {editor_delete, "&Delete"},
+    {0, nullptr},
+    {editor_search, "&Search..."},
+    {editor_replace, "R&eplace..."},
+    {editor_search_again, "Search &again"},
+    {0, nullptr},
+    {editor_goto_line, "Go to &line..."},
+    {editor_goto_position, "Go to p&osition..."},
+    {0, nullptr},
+    {editor_font, "&Font..."},
 };
 
 QTextDocument::FindFlags find_flags(const search_request& r) {
@@ -68,8 +67,6 @@ void editor_widget::create_command_menu() {
         QAction* action = menu_->addAction(QString::fromLatin1(c.text));
         action->setObjectName(QStringLiteral("editor_command_%1").arg(c.tag));
         action->setData(c.tag);
-        if (c.key != QKeySequence::UnknownKey) action->setShortcut(QKeySequence(c.key));
-        action->setShortcutVisibleInContextMenu(true);
         const int tag = c.tag;
         // Queued: the pop-up has gone before the command runs its dialogs.
         connect(action, &QAction::triggered, this, [this, tag] { choose(tag); }, Qt::QueuedConnection);

@@ -38,12 +38,9 @@ void main_window::create_menu_bar(const vpi::menu_resource* menu) {
 void main_window::create_window_menu() {
     QMenu* windows = menuBar()->addMenu(QStringLiteral("&Window"));
     windows->setObjectName(QStringLiteral("window_menu"));
-    QAction* tile = windows->addAction(QStringLiteral("&Tile"), documents_, &QMdiArea::tileSubWindows);
-    tile->setStatusTip(QStringLiteral("Tile the document windows"));
-    QAction* cascade = windows->addAction(QStringLiteral("&Cascade"), documents_, &QMdiArea::cascadeSubWindows);
-    cascade->setStatusTip(QStringLiteral("Cascade the document windows"));
-    QAction* arrange = windows->addAction(QStringLiteral("&Arrange Icons"), this, [this] { arrange_icons(documents_); });
-    arrange->setStatusTip(QStringLiteral("Line the minimised document windows up along the bottom"));
+    windows->addAction(QStringLiteral("&Tile"), documents_, &QMdiArea::tileSubWindows);
+    windows->addAction(QStringLiteral("&Cascade"), documents_, &QMdiArea::cascadeSubWindows);
+    windows->addAction(QStringLiteral("&Arrange Icons"), this, [this] { arrange_icons(documents_); });
 }
 
 void main_window::place_default() {

@@ -267,6 +267,10 @@ vpi::window qt_backend::create_editor(int /*type: always a document window*/, vp
         if (window_entry* entry = find(handle); entry && entry->created) dispatch(handle, vpi::event::size());
     });
 
+    // Closed means gone: the handle goes at once, not when Qt deletes the window.
+    QObject::connect(document, &document_window::closed, document,
+                     [this, handle] { windows_.erase(static_cast<std::uint32_t>(handle)); });
+
     area->addSubWindow(document);
     document->show();
     document->place_client(QRect(rectangle.left, rectangle.top, rectangle.right - rectangle.left,

@@ -122,6 +122,50 @@ TEST_F(editor_test, the_handler_gets_e_create_and_e_size_and_win_send_event_reac
     });
 }
 
+TEST_F(editor_test, a_closed_document_window_is_gone_at_once_by_win_destroy_or_its_close_box) {
+    const std::pair<const char*, std::function<void(vpi::window)>> ways[] = {
+        {"win_Destroy", [](vpi::window w) { vpi::win_Destroy(w); }},
+        {"close box", [](vpi::window) { newest_document()->close(); }},
+    };
+    run_program({}, [&] {
+        for (const auto& [way, close] : ways) {
+            SCOPED_TRACE(way);
+            recording_handler h;
+            const vpi::window w = vpi::edit_Create(vpi::document_window, {0, 0, 200, 100}, "t", vpi::no_menu,
+                                                   main_handle(), {}, vpi::font{}, false, false, "", 1, h.handler());
+            close(w);
+            EXPECT_TRUE(mdi_area()->subWindowList().isEmpty());
+            EXPECT_EQ(vpi::win_GetParent(w), vpi::window::none);
+            const std::size_t events = h.events.size();
+            EXPECT_FALSE(vpi::win_SendEvent(w, vpi::event::menu(common::cmd_about)));
+            EXPECT_EQ(h.events.size(), events) << "the handler of a closed window is not called";
+        }
+    });
+}
+
+TEST_F(editor_test, a_read_only_editor_offers_no_changing_commands) {
+    run_program({}, [this] {
+        vpi::edit_Create(vpi::document_window, {0, 0, 200, 100}, "t", vpi::no_menu, main_handle(), {}, vpi::font{},
+                         true, false, "fixed", 1, {});
+        QPlainTextEdit* e = editor_of(newest_document());
+        EXPECT_TRUE(e->isReadOnly());
+        e->selectAll();
+        QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(5, 5), e->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(e, &menu_event);
+        QMenu* popup = widget(e)->command_menu();
+        EXPECT_TRUE(popup->isVisible());
+        for (QAction* a : popup->actions()) {
+            if (a->isSeparator()) continue;
+            const int tag = a->data().toInt();
+            const bool changes = tag == vpiqt::editor_undo || tag == vpiqt::editor_redo || tag == vpiqt::editor_cut ||
+                                 tag == vpiqt::editor_paste || tag == vpiqt::editor_delete ||
+                                 tag == vpiqt::editor_replace;
+            EXPECT_EQ(a->isEnabled(), !changes) << a->text().toStdString();
+        }
+        popup->hide();
+    });
+}
+
 TEST_F(editor_test, the_result_handler_passes_other_commands_to_the_main_window_and_reports_them_handled) {
     run_program(main_h.handler(), [this] {
         common::win_result_Create(main_handle(), "text", "t");
