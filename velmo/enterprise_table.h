@@ -39,7 +39,7 @@ const std::array<manufacturer_record, 4>& manufacturer();
 // as this object.
 class dmanufacturer {
 public:
-    static constexpr std::size_t capacity = 160;  // bytes of all nine texts
+    static constexpr std::size_t capacity = 128;  // bytes of all nine texts
 
     dmanufacturer() noexcept {}  // nine empty texts
     // Throws std::length_error when the texts do not fit; for the built-in

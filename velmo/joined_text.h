@@ -21,7 +21,7 @@ public:
             if (overflow_.empty()) overflow_.assign(inline_.data(), size_);
             overflow_ += piece;
         } else {
-            piece.copy(inline_.data() + size_, piece.size());
+            std::char_traits<char>::copy(inline_.data() + size_, piece.data(), piece.size());
             size_ += piece.size();
         }
         return *this;

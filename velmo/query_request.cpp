@@ -93,9 +93,10 @@ void access_database(vpi::window win, std::string_view key) { search_manufacture
 
 void search_manufacturer(vpi::window win, std::string_view key) {
     dmanufacturer copy;
+    slist name_words;
     dmanufacturer_reading reading;
     while (reading.next(copy)) {
-        const slist name_words = convers(copy.name());
+        convers(copy.name(), name_words);
         const std::string* enterprise_key = last_element(name_words);
         if (enterprise_key && *enterprise_key == key) {
             joined_text answer;

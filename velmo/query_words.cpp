@@ -22,22 +22,36 @@ constexpr std::array<unsigned char, 256> lower_cyr_table = [] {
     return t;
 }();
 
+void lower_in_place(std::string& word) {
+    for (char& c : word) c = static_cast<char>(lower_cyr_table[static_cast<unsigned char>(c)]);
+}
+
 }  // namespace
 
 slist convers(std::string_view line) {
     slist words;
+    convers(line, words);
+    return words;
+}
+
+void convers(std::string_view line, slist& words) {
+    words.clear();
     words.reserve(8);  // a request or a name; longer lines grow as they need
     std::string_view rest = line;
     while (!rest.empty()) {
         common::front_token t = common::fronttoken_cyr(rest);
-        words.push_back(upper_lower_cyr(t.token));
+        lower_in_place(t.token);  // the token is a new text already: lower it where it stands
+        words.push_back(std::move(t.token));
         rest = common::del_front_space(t.rest);
     }
-    return words;
 }
 
+// The same mapping as upper_lower_cyr_convers, done on the text's own bytes:
+// a character list per word would cost an allocation for nothing.
 std::string upper_lower_cyr(std::string_view text) {
-    return common::pack(upper_lower_cyr_convers(common::str_char_list(text)));
+    std::string lower(text);
+    lower_in_place(lower);
+    return lower;
 }
 
 common::char_list upper_lower_cyr_convers(common::char_list chars) {

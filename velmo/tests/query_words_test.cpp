@@ -111,6 +111,15 @@ TEST(Convers, ALongLineGivesEveryWord) {
     for (const std::string& w : words) EXPECT_EQ(w, "я"_cp1251);
 }
 
+TEST(Convers, AReusedListHoldsOnlyTheNewLinesWords) {
+    slist words;
+    convers("ОАО Завод Старорусприбор"_cp1251, words);
+    convers("Квант"_cp1251, words);
+    EXPECT_EQ(words, words_of({"квант"_cp1251}));
+    convers("", words);
+    EXPECT_TRUE(words.empty());
+}
+
 TEST(FirstAndLastElement, FailOnTheEmptyList) {
     EXPECT_EQ(first_element({}), nullptr);
     EXPECT_EQ(last_element({}), nullptr);
