@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <new>
 #include <cstdint>
 #include <tuple>
 #include <utility>
@@ -23,16 +25,29 @@ public:
         std::uint64_t next_ = 0;
     };
 
-    void append(Record r) { records_.push_back(std::move(r)); }
+    constexpr fact_kind() = default;
+    fact_kind(const fact_kind&) = delete;
+    fact_kind& operator=(const fact_kind&) = delete;
+    ~fact_kind() { remove_all(); }
 
-    // Removes the earliest record and releases its copy; false when empty.
+    // Adds a copy of the record at the end of the kind.
+    void append(const Record& r) { emplace(r); }
+    void append(Record&& r) { emplace(std::move(r)); }
+    template <class... Args>
+    void emplace(Args&&... args) {
+        if (back_ == capacity_) grow();
+        std::construct_at(slot(back_), std::forward<Args>(args)...);
+        ++back_;
+    }
+
+    // Removes the earliest record and releases its copy at once; false when
+    // the kind is empty.
     bool remove_first() {
-        if (empty()) return false;
-        records_[front_] = Record{};
-        if (++front_ == records_.size()) {
-            first_number_ += records_.size();
-            records_.clear();  // keeps the capacity for the next load
-            front_ = 0;
+        if (front_ == back_) return false;
+        std::destroy_at(slot(front_));
+        if (++front_ == back_) {  // empty: start again at the buffer's front
+            first_number_ += back_;
+            front_ = back_ = 0;
         }
         return true;
     }
@@ -54,18 +69,46 @@ public:
         const std::uint64_t earliest = first_number_ + front_;
         if (c.next_ < earliest) c.next_ = earliest;
         const std::uint64_t index = c.next_ - first_number_;
-        if (index >= records_.size()) return nullptr;
+        if (index >= back_) return nullptr;
         ++c.next_;
-        return &records_[static_cast<std::size_t>(index)];
+        return slot(static_cast<std::size_t>(index));
     }
 
-    std::size_t size() const { return records_.size() - front_; }
-    bool empty() const { return size() == 0; }
+    std::size_t size() const { return back_ - front_; }
+    bool empty() const { return front_ == back_; }
 
 private:
-    std::vector<Record> records_;
-    std::size_t front_ = 0;            // records_[0..front_) have been removed
-    std::uint64_t first_number_ = 0;   // number of records_[0]
+    struct storage {
+        alignas(Record) std::byte bytes[sizeof(Record)];
+    };
+
+    Record* slot(std::size_t i) const { return std::launder(reinterpret_cast<Record*>(&slots_[i])); }
+
+    // Moves the records to a larger buffer, the earliest at its front.
+    void grow() {
+        const std::size_t count = size();
+        const std::size_t capacity = count < 8 ? 16 : 2 * count;
+        std::unique_ptr<storage[]> bigger(new storage[capacity]);
+        for (std::size_t i = 0; i < count; ++i) {
+            Record* from = slot(front_ + i);
+            std::construct_at(std::launder(reinterpret_cast<Record*>(&bigger[i])), std::move(*from));
+            std::destroy_at(from);
+        }
+        slots_ = std::move(bigger);
+        capacity_ = capacity;
+        first_number_ += front_;
+        front_ = 0;
+        back_ = count;
+    }
+
+    // Slots [front_, back_) hold the records; slot i is record number
+    // first_number_ + i. The buffer is kept when the kind empties, so that
+    // reloading it allocates nothing.
+    std::unique_ptr<storage[]> slots_;
+    std::size_t capacity_ = 0;
+    std::size_t front_ = 0;
+    std::size_t back_ = 0;
+    std::uint64_t first_number_ = 0;
 };
 
 // One store per program, its kinds declared in a fixed order. Each kind is a

@@ -4,24 +4,9 @@
 
 namespace common {
 
-namespace {
-
-struct delimiter_flags {
-    std::array<bool, 256> flag{};
-    constexpr delimiter_flags() {
-        for (unsigned char d : word_delimiters) flag[d] = true;
-    }
-};
-
-constexpr delimiter_flags delimiters;
-
-}  // namespace
-
 bool member(unsigned char c, std::span<const unsigned char> l) {
     return std::find(l.begin(), l.end(), c) != l.end();
 }
-
-bool is_word_delimiter(unsigned char c) { return delimiters.flag[c]; }
 
 std::size_t symbol_counter(std::string_view s) {
     std::size_t n = 0;

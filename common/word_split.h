@@ -18,8 +18,18 @@ inline constexpr std::array<unsigned char, 13> word_delimiters = {
 // Whether the byte C stands in the list L.
 bool member(unsigned char c, std::span<const unsigned char> l);
 
+namespace detail {
+struct delimiter_flags {
+    std::array<bool, 256> flag{};
+    constexpr delimiter_flags() {
+        for (unsigned char d : word_delimiters) flag[d] = true;
+    }
+};
+inline constexpr delimiter_flags delimiters;
+}  // namespace detail
+
 // One lookup per byte for the hot loops; built from word_delimiters.
-bool is_word_delimiter(unsigned char c);
+constexpr bool is_word_delimiter(unsigned char c) { return detail::delimiters.flag[c]; }
 
 // Length of the leading word of S: the bytes before its first delimiter.
 std::size_t symbol_counter(std::string_view s);

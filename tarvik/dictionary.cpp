@@ -31,7 +31,7 @@ constexpr std::array particles{"не"_cp1251};
 template <class Fact>
 void load(std::span<const std::string_view> source) {
     auto& kind = store().kind<Fact>();
-    for (std::string_view w : source) kind.append(Fact{std::string(w)});
+    for (std::string_view w : source) kind.emplace(w);
 }
 
 template <class Fact>

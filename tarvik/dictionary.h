@@ -14,12 +14,18 @@ namespace tarvik {
 
 // The fact kinds, one record type per category; the category is the kind.
 namespace fact {
-struct d_noun { std::string word; };
-struct d_pronoun { std::string word; };
-struct d_verb { std::string word; };
-struct d_adjective { std::string word; };
-struct d_participle { std::string word; };
-struct d_particle { std::string word; };
+// A fact holds its own copy of its word form.
+struct word_fact {
+    word_fact() = default;
+    explicit word_fact(std::string_view w) : word(w) {}
+    std::string word;
+};
+struct d_noun : word_fact { using word_fact::word_fact; };
+struct d_pronoun : word_fact { using word_fact::word_fact; };
+struct d_verb : word_fact { using word_fact::word_fact; };
+struct d_adjective : word_fact { using word_fact::word_fact; };
+struct d_participle : word_fact { using word_fact::word_fact; };
+struct d_particle : word_fact { using word_fact::word_fact; };
 }  // namespace fact
 
 // Declaration order is the order in which match tries the categories and in
