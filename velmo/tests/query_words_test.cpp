@@ -115,7 +115,8 @@ TEST(Convers, AReusedListHoldsOnlyTheNewLinesWords) {
     slist words;
     convers("ОАО Завод Старорусприбор"_cp1251, words);
     convers("Квант"_cp1251, words);
-    EXPECT_EQ(words, words_of({"квант"_cp1251}));
+    const std::string_view kvant = "квант"_cp1251;
+    EXPECT_EQ(words, slist(1, std::string(kvant)));
     convers("", words);
     EXPECT_TRUE(words.empty());
 }
@@ -126,10 +127,11 @@ TEST(FirstAndLastElement, FailOnTheEmptyList) {
 }
 
 TEST(FirstAndLastElement, GiveTheListsOwnElements) {
-    const slist one = words_of({"квант"_cp1251});
+    const std::string_view kvant = "квант"_cp1251, find = "найти"_cp1251;
+    const slist one(1, std::string(kvant));
     EXPECT_EQ(first_element(one), &one[0]);
     EXPECT_EQ(last_element(one), &one[0]);
-    const slist three = words_of({"", "найти"_cp1251, "квант"_cp1251});
+    const slist three = {"", std::string(find), std::string(kvant)};
     EXPECT_EQ(first_element(three), &three[0]);
     EXPECT_EQ(last_element(three), &three[2]);
 }
