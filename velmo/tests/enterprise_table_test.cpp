@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,17 @@ TEST(EnterpriseTable, LettersAreCyrillicAndBlanksAreSingle) {
             EXPECT_NE(text.back(), ' ');
         }
     }
+}
+
+// A fact keeps its texts in a fixed buffer: texts that do not fit are
+// refused, never cut.
+TEST(DmanufacturerFact, TextsThatDoNotFitAreRefused) {
+    const std::string long_street(dmanufacturer::capacity, 'x');
+    manufacturer_record r = manufacturer()[0];
+    r.addr.street = long_street;
+    EXPECT_THROW(dmanufacturer{r}, std::length_error);
+    r.addr.street = std::string_view(long_street).substr(0, dmanufacturer::capacity - 60);
+    EXPECT_EQ(dmanufacturer{r}.addr().street, r.addr.street);
 }
 
 TEST_F(EnterpriseStore, TwoLoadsWithoutEmptyingLeaveEightFactsInOrder) {
