@@ -86,12 +86,17 @@ TEST(EnterpriseTable, LettersAreCyrillicAndBlanksAreSingle) {
 // A fact keeps its texts in a fixed buffer: texts that do not fit are
 // refused, never cut.
 TEST(DmanufacturerFact, TextsThatDoNotFitAreRefused) {
-    const std::string long_street(dmanufacturer::capacity, 'x');
     manufacturer_record r = manufacturer()[0];
-    r.addr.street = long_street;
+    const std::size_t others = r.name.size() + r.addr.postal_code.size() + r.addr.country.size() +
+                               r.addr.region.size() + r.addr.city.size() + r.addr.house.size() + r.phone.size() +
+                               r.fax.size();
+    const std::string street(dmanufacturer::capacity - others + 1, 'x');
+    r.addr.street = street;
     EXPECT_THROW(dmanufacturer{r}, std::length_error);
-    r.addr.street = std::string_view(long_street).substr(0, dmanufacturer::capacity - 60);
-    EXPECT_EQ(dmanufacturer{r}.addr().street, r.addr.street);
+    r.addr.street = std::string_view(street).substr(1);  // exactly full
+    const dmanufacturer full{r};
+    EXPECT_EQ(full.addr().street, r.addr.street);
+    EXPECT_EQ(full.fax(), r.fax);
 }
 
 TEST_F(EnterpriseStore, TwoLoadsWithoutEmptyingLeaveEightFactsInOrder) {
