@@ -79,7 +79,9 @@ std::string from_cp1251(std::string_view bytes);
 }  // namespace cp1251
 
 // The system's own texts: "Выход"_cp1251 is the Windows-1251 bytes of the
-// literal, fixed at compile time.
+// literal, fixed at compile time. (clang 14 crashes when such a literal is
+// passed straight to a std::string constructor; bind it to a string_view
+// first where clang builds the code, as the fuzz targets do.)
 template <cp1251::detail::utf8_literal S>
 consteval std::string_view operator""_cp1251() {
     using E = cp1251::detail::encoded<S>;
