@@ -59,7 +59,7 @@ int run_child(const std::string& mode, int argc, char** argv) {
         if (mode == "tarvik")
             common::program_goal(tarvik::profile, tarvik::task_win_eh);
         else
-            common::program_goal(velmo::profile(), velmo::task_win_eh);
+            common::program_goal(velmo::profile, velmo::task_win_eh);
         vpi::set_backend(nullptr);
     }
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(clock_type::now() - start).count();

@@ -6,6 +6,6 @@
 int main(int argc, char** argv) {
     vpiqt::qt_backend backend(argc, argv);
     vpi::set_backend(&backend);
-    common::program_goal(velmo::profile(), velmo::task_win_eh);
+    common::program_goal(velmo::profile, velmo::task_win_eh);
     return backend.exit_code();
 }

@@ -8,6 +8,6 @@
 #include "velmo_win.h"
 
 int main() {
-    return scripted::run_transcript(velmo::profile(), velmo::task_win_eh, [] { return velmo::store().counts(); },
+    return scripted::run_transcript(velmo::profile, velmo::task_win_eh, [] { return velmo::store().counts(); },
                                     std::cin, std::cout);
 }

@@ -5,27 +5,24 @@
 
 namespace velmo {
 
-const common::program_profile& profile() {
-    static constexpr common::program_profile velmo_profile{
-        "velmo_win",
-        "Интерфейс на Естественном Языке к Базе Данных"_cp1251,
-        "Запрос"_cp1251,
-        "velmo_win.hlp",
-        results_title,
-        "ЕЯ-интерфейс к динамической БД"_cp1251,
-        "Сведения о предприятиях"_cp1251,
-        "Запросы на русском языке"_cp1251,
-        141,
-        97,
-        {{
-            {52, 76, 36, 16},  // OK
-            {8, 8, 124, 10},   // description
-            {8, 24, 124, 10},  // version
-            {8, 40, 124, 10},
-            {8, 56, 124, 10},
-        }},
-    };
-    return velmo_profile;
-}
+const common::program_profile profile{
+    .application_name = "velmo_win",
+    .main_window_title = "Интерфейс на Естественном Языке к Базе Данных"_cp1251,
+    .request_command_text = "Запрос"_cp1251,
+    .help_file = "velmo_win.hlp",
+    .result_window_title = results_title,
+    .about_description = "ЕЯ-интерфейс к динамической БД"_cp1251,
+    .about_line_3 = "Сведения о предприятиях"_cp1251,
+    .about_line_4 = "Запросы на русском языке"_cp1251,
+    .about_width = 141,
+    .about_height = 97,
+    .about_controls = {{
+        {52, 76, 36, 16},  // OK
+        {8, 8, 124, 10},   // 10001 description
+        {8, 24, 124, 10},  // 10002 version
+        {8, 40, 124, 10},  // 10003
+        {8, 56, 124, 10},  // 10004
+    }},
+};
 
 }  // namespace velmo

@@ -6,6 +6,6 @@
 
 namespace velmo {
 
-const common::program_profile& profile();
+extern const common::program_profile profile;
 
 }  // namespace velmo

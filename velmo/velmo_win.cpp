@@ -19,7 +19,7 @@ bool task_win_eh(vpi::window win, const vpi::event& e) {
         case common::cmd_request:
             return query_request(win);
         case common::cmd_help:
-            vpi::vpi_ShowHelp(profile().help_file);
+            vpi::vpi_ShowHelp(profile.help_file);
             return vpi::handled;
         case common::cmd_about:
             common::dlg_about_dialog_Create(win);

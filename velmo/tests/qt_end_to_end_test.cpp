@@ -118,7 +118,7 @@ protected:
         vpiqt::qt_backend backend(argc, nullptr);
         vpi::set_backend(&backend);
         u = std::make_unique<user>(QString::fromUtf8(line));
-        common::program_goal(velmo::profile(), velmo::task_win_eh);
+        common::program_goal(velmo::profile, velmo::task_win_eh);
         vpi::set_backend(nullptr);
         EXPECT_FALSE(u->gave_up);
         return backend.exit_code();

@@ -8,14 +8,14 @@ namespace velmo {
 namespace {
 
 TEST(VelmoProfile, NamesTheProgramItsWindowAndItsHelpFile) {
-    EXPECT_EQ(profile().application_name, "velmo_win");
-    EXPECT_EQ(profile().main_window_title, "Интерфейс на Естественном Языке к Базе Данных"_cp1251);
-    EXPECT_EQ(profile().help_file, "velmo_win.hlp");
-    EXPECT_EQ(profile().result_window_title, "Результаты поиска"_cp1251);
+    EXPECT_EQ(profile.application_name, "velmo_win");
+    EXPECT_EQ(profile.main_window_title, "Интерфейс на Естественном Языке к Базе Данных"_cp1251);
+    EXPECT_EQ(profile.help_file, "velmo_win.hlp");
+    EXPECT_EQ(profile.result_window_title, "Результаты поиска"_cp1251);
 }
 
 TEST(VelmoProfile, MenuBarHoldsTheThreeCommands) {
-    const vpi::menu_resource menu = common::main_menu(profile());
+    const vpi::menu_resource menu = common::main_menu(profile);
     ASSERT_EQ(menu.items.size(), 3u);
     EXPECT_EQ(menu.items[0].tag, common::cmd_request);
     EXPECT_EQ(menu.items[0].text, "Запрос"_cp1251);
@@ -28,7 +28,7 @@ struct control_place {
 };
 
 TEST(VelmoProfile, AboutDialogHasVelmosSizeTextsAndPlaces) {
-    const vpi::dialog_resource about = common::about_dialog(profile());
+    const vpi::dialog_resource about = common::about_dialog(profile);
     EXPECT_EQ(about.width, 141);
     EXPECT_EQ(about.height, 97);
     const control_place places[] = {
