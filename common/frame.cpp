@@ -82,6 +82,39 @@ bool dlg_about_dialog_eh(vpi::window win, const vpi::event& e) {
     return not_handled;
 }
 
+bool main_window_eh(vpi::window win, const vpi::event& e, const main_window_parts& parts) {
+    switch (e.kind) {
+    case e_create:
+        tb_project_toolbar_Create(win);
+        tb_help_line_Create(win);
+        MSG_CREATE(100);
+        return handled;
+    case e_menu:
+        switch (e.menu_tag) {
+        case cmd_request:
+            return parts.request(win);
+        case cmd_help:
+            vpi_ShowHelp(parts.profile.help_file);
+            return handled;
+        case cmd_about:
+            dlg_about_dialog_Create(win);
+            return handled;
+        case cmd_exit:
+            win_Destroy(win);
+            parts.empty_store();
+            return handled;
+        default:  // the toolbar's other buttons among them
+            return not_handled;
+        }
+    case e_size:
+        toolbar_resize(win);
+        msg_Resize(win);
+        return handled;
+    default:
+        return not_handled;
+    }
+}
+
 void win_result_Create(vpi::window parent, std::string_view text, std::string_view title) {
     const font f = font_Create(family_system, {}, 10);
     edit_Create(document_window, rct{100, 80, 440, 240}, title, no_menu, parent,

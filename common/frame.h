@@ -64,6 +64,15 @@ void tb_help_line_Create(vpi::window parent);
 void dlg_about_dialog_Create(vpi::window parent);
 bool dlg_about_dialog_eh(vpi::window win, const vpi::event& e);
 
+// The main-window handler both programs share; what differs is the request
+// the command 10006 runs and how "Выход" empties the program's fact store.
+struct main_window_parts {
+    const program_profile& profile;
+    bool (*request)(vpi::window win);  // not handled when the prompt is cancelled
+    void (*empty_store)();
+};
+bool main_window_eh(vpi::window win, const vpi::event& e, const main_window_parts& parts);
+
 // Opens one more result window with the program's title and the text.
 void win_result_Create(vpi::window parent, std::string_view text, std::string_view title);
 bool win_result_eh(vpi::window win, const vpi::event& e);

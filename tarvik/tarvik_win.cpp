@@ -8,36 +8,8 @@
 namespace tarvik {
 
 bool task_win_eh(vpi::window win, const vpi::event& e) {
-    switch (e.kind) {
-    case vpi::e_create:
-        common::tb_project_toolbar_Create(win);
-        common::tb_help_line_Create(win);
-        vpi::MSG_CREATE(100);
-        return vpi::handled;
-    case vpi::e_menu:
-        switch (e.menu_tag) {
-        case common::cmd_request:  // cmd_parse
-            return phrase_request(win);
-        case common::cmd_help:
-            vpi::vpi_ShowHelp(profile.help_file);
-            return vpi::handled;
-        case common::cmd_about:
-            common::dlg_about_dialog_Create(win);
-            return vpi::handled;
-        case common::cmd_exit:
-            vpi::win_Destroy(win);
-            clear_database();
-            return vpi::handled;
-        default:  // the toolbar's other buttons among them
-            return vpi::not_handled;
-        }
-    case vpi::e_size:
-        vpi::toolbar_resize(win);
-        vpi::msg_Resize(win);
-        return vpi::handled;
-    default:
-        return vpi::not_handled;
-    }
+    static const common::main_window_parts parts{profile, phrase_request, clear_database};
+    return common::main_window_eh(win, e, parts);
 }
 
 }  // namespace tarvik
