@@ -2,6 +2,8 @@
 // what one request costs without any window.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,13 @@ public:
 private:
     scripted::scripted_backend backend_;
 };
+
+// Times one request after another with the same line.
+inline void run_requests(benchmark::State& state, vpi::ehandler task_win_eh, std::string_view line) {
+    request_harness h(std::move(task_win_eh));
+    for (auto _ : state) h.request(line);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
 
 // A line of `length` bytes made of `piece` repeated (cut at the end).
 inline std::string repeated(std::string_view piece, std::size_t length) {

@@ -9,11 +9,7 @@
 
 namespace {
 
-void request(benchmark::State& state, std::string_view line) {
-    bench::request_harness h(velmo::task_win_eh);
-    for (auto _ : state) h.request(line);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
-}
+void request(benchmark::State& state, std::string_view line) { bench::run_requests(state, velmo::task_win_eh, line); }
 
 #define LINE(name, text) BENCHMARK_CAPTURE(request, name, text##_cp1251)
 
