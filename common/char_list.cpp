@@ -1,16 +1,47 @@
 #include "char_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace common {
 
-char_list str_char_list(std::string_view text) { return char_list(text.begin(), text.end()); }
+namespace {
 
-std::string pack(const char_list& chars) { return std::string(chars.begin(), chars.end()); }
+// The first `count` bytes of `from`, last first, written at `to`; eight at a
+// time while it can, since term texts of long phrases run to hundreds.
+void copy_reversed(const char_list& from, std::size_t count, unsigned char* to) {
+    const unsigned char* end = from.data() + count;
+    while (count >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, end - 8, 8);
+        word = __builtin_bswap64(word);
+        std::memcpy(to, &word, 8);
+        to += 8;
+        end -= 8;
+        count -= 8;
+    }
+    while (count-- > 0) *to++ = *--end;
+}
+
+}  // namespace
+
+// Bytes are copied as they are: a char and an unsigned char share their
+// representation, whatever the signedness of char.
+char_list str_char_list(std::string_view text) {
+    char_list chars(text.size());
+    if (!text.empty()) std::memcpy(chars.data(), text.data(), text.size());
+    return chars;
+}
+
+std::string pack(const char_list& chars) {
+    return std::string(reinterpret_cast<const char*>(chars.data()), chars.size());
+}
 
 char_list rev(const char_list& chars, char_list onto) {
-    char_list result(chars.rbegin(), chars.rend());
-    result.insert(result.end(), onto.begin(), onto.end());
+    char_list result(chars.size() + onto.size());
+    copy_reversed(chars, chars.size(), result.data());
+    std::copy(onto.begin(), onto.end(), result.begin() + static_cast<std::ptrdiff_t>(chars.size()));
     return result;
 }
 
@@ -25,8 +56,10 @@ std::optional<char_list_split> rev_split(const char_list& chars, char_list onto)
     // The plain result's first element is the last of Chars, or else the
     // first of Onto; the rest is built directly, without a copy to trim.
     if (!chars.empty()) {
-        char_list rest(chars.rbegin() + 1, chars.rend());
-        rest.insert(rest.end(), onto.begin(), onto.end());
+        const std::size_t others = chars.size() - 1;
+        char_list rest(others + onto.size());
+        copy_reversed(chars, others, rest.data());
+        std::copy(onto.begin(), onto.end(), rest.begin() + static_cast<std::ptrdiff_t>(others));
         return char_list_split{chars.back(), std::move(rest)};
     }
     if (onto.empty()) return std::nullopt;

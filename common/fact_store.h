@@ -74,6 +74,24 @@ public:
         return slot(static_cast<std::size_t>(index));
     }
 
+    // The next record at or after the cursor that fits, moving the cursor
+    // past it; nullptr when no further record fits. The same as calling
+    // next() until one fits, in one walk.
+    template <class Fits>
+    const Record* next_fitting(cursor& c, Fits fits) const {
+        const std::uint64_t earliest = first_number_ + front_;
+        std::size_t index = static_cast<std::size_t>((c.next_ < earliest ? earliest : c.next_) - first_number_);
+        for (; index < back_; ++index) {
+            const Record* r = slot(index);
+            if (fits(*r)) {
+                c.next_ = first_number_ + index + 1;
+                return r;
+            }
+        }
+        c.next_ = first_number_ + back_;
+        return nullptr;
+    }
+
     std::size_t size() const { return back_ - front_; }
     bool empty() const { return front_ == back_; }
 

@@ -116,11 +116,11 @@ bool main_window_eh(vpi::window win, const vpi::event& e, const main_window_part
 }
 
 void win_result_Create(vpi::window parent, std::string_view text, std::string_view title) {
+    static const std::vector<int> flags{flag_sizing_border, flag_caption, flag_maximize,      flag_minimize,
+                                        flag_close_box,     flag_clip_siblings, flag_clip_children, flag_hscroll};
     const font f = font_Create(family_system, {}, 10);
-    edit_Create(document_window, rct{100, 80, 440, 240}, title, no_menu, parent,
-                {flag_sizing_border, flag_caption, flag_maximize, flag_minimize, flag_close_box, flag_clip_siblings,
-                 flag_clip_children, flag_hscroll},
-                f, false, true, text, 1, win_result_eh);
+    edit_Create(document_window, rct{100, 80, 440, 240}, title, no_menu, parent, flags, f, false, true, text, 1,
+                win_result_eh);
 }
 
 bool win_result_eh(vpi::window win, const vpi::event& e) {

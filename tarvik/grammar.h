@@ -33,8 +33,10 @@ struct subjects_parse {
 };
 
 // The parse tree of the word list; or the rejection written to the message
-// pane and nothing.
+// pane and nothing. The tree's texts refer to the list's words, so the list
+// must outlive it (a temporary list is refused).
 std::optional<sentence_tree> sentex(const slist& words);
+std::optional<sentence_tree> sentex(slist&&) = delete;
 
 std::optional<subject_parse> subj_phrase(word_span words, subject_reading reading);
 std::optional<predicate_group> pred_phrase(word_span words);

@@ -1,8 +1,8 @@
 // The parse tree of a phrase. Each record kind carries the name it is written
 // under (`constructor`) and hands out its fields in order (`fields()`), which
 // is all the term-text writer needs; a type with more than one kind of record
-// holds one of them in `value`. Word fields hold the phrase's words as they
-// stand; the dictionary's words are short enough for small-string storage.
+// holds one of them in `value`. Word fields refer to the words of the list
+// that was parsed, which lives as long as the request that owns the tree.
 #pragma once
 
 #include <string>
@@ -18,12 +18,12 @@ namespace tarvik {
 struct attribute {
     struct adjective {
         static constexpr std::string_view constructor = "adjective";
-        std::string word;
+        std::string_view word;
         auto fields() const { return std::tie(word); }
     };
     struct participle {
         static constexpr std::string_view constructor = "participle";
-        std::string word;
+        std::string_view word;
         auto fields() const { return std::tie(word); }
     };
     std::variant<adjective, participle> value;
@@ -33,12 +33,12 @@ struct attribute {
 struct subject_word {
     struct noun {
         static constexpr std::string_view constructor = "noun";
-        std::string word;
+        std::string_view word;
         auto fields() const { return std::tie(word); }
     };
     struct pronoun {
         static constexpr std::string_view constructor = "pronoun";
-        std::string word;
+        std::string_view word;
         auto fields() const { return std::tie(word); }
     };
     std::variant<noun, pronoun> value;
@@ -80,14 +80,14 @@ struct subject_group {
 // particle_word = particle(string)
 struct particle_word {
     static constexpr std::string_view constructor = "particle";
-    std::string word;
+    std::string_view word;
     auto fields() const { return std::tie(word); }
 };
 
 // verb_word = verb(string)
 struct verb_word {
     static constexpr std::string_view constructor = "verb";
-    std::string word;
+    std::string_view word;
     auto fields() const { return std::tie(word); }
 };
 

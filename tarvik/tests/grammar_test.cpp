@@ -90,7 +90,8 @@ TEST_F(grammar, accepts_and_rejects_as_the_phrase_shapes_say) {
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.phrase);
-        const std::optional<sentence_tree> tree = sentex(words(r.phrase));
+        const slist list = words(r.phrase);  // the tree refers to its words
+        const std::optional<sentence_tree> tree = sentex(list);
         if (r.tree.empty()) {
             EXPECT_FALSE(tree);
             EXPECT_EQ(shown(), rejection);
@@ -104,7 +105,8 @@ TEST_F(grammar, accepts_and_rejects_as_the_phrase_shapes_say) {
 
 TEST_F(grammar, rejects_everything_on_an_empty_dictionary) {
     clear_database();
-    EXPECT_FALSE(sentex(words("он задает время")));
+    const slist list = words("он задает время");
+    EXPECT_FALSE(sentex(list));
     EXPECT_EQ(shown(), rejection);
 }
 
