@@ -46,6 +46,18 @@ void known_words(benchmark::State& state) {
 }
 BENCHMARK(known_words)->Arg(50)->Arg(100)->Arg(200)->Arg(499);
 
+// The longest tree a line can give: a run of subject words before the
+// predicate, every one of them in the tree and in the word list.
+void many_subjects(benchmark::State& state) {
+    const std::string tail = std::string(" задает время"_cp1251);
+    std::string line = bench::repeated("он "_cp1251, static_cast<std::size_t>(state.range(0)) - tail.size());
+    while (!line.empty() && line.back() != ' ') line.pop_back();  // whole words only
+    line.pop_back();
+    line += tail;
+    request(state, line);
+}
+BENCHMARK(many_subjects)->Arg(50)->Arg(100)->Arg(200)->Arg(499);
+
 void delimiters_only(benchmark::State& state) {
     const std::string line = bench::repeated(" ,.;", static_cast<std::size_t>(state.range(0)));
     request(state, line);
