@@ -15,7 +15,8 @@ namespace {
 QColor colour_of(long rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF)); }
 
 // The faces draw their own raised or sunken look; the pressed one is swapped
-// in while the button is held down (QIcon has no pressed mode).
+// in while the button is held down (QIcon has no pressed mode), and is only
+// decoded once a button is first pressed.
 QIcon button_faces(const vpi::tb_button& b) {
     QIcon faces;
     faces.addPixmap(bitmap(b.released), QIcon::Normal);
@@ -65,8 +66,8 @@ void toolbar::add_button(const vpi::tb_button& b) {
     addAction(action);
 
     if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
-        const QIcon pressed(bitmap(b.pressed));
-        connect(button, &QToolButton::pressed, button, [button, pressed] { button->setIcon(pressed); });
+        const int pressed = b.pressed;
+        connect(button, &QToolButton::pressed, button, [button, pressed] { button->setIcon(QIcon(bitmap(pressed))); });
         connect(button, &QToolButton::released, button, [button, action] { button->setIcon(action->icon()); });
     }
 }
