@@ -1,5 +1,6 @@
 #include "images.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
@@ -14,17 +15,10 @@ namespace vpiqt {
 
 namespace {
 
-// Our own decoder first; Qt's reader for anything it does not take, told the
-// format so that it does not probe every image plugin (loading each) first.
-QImage read_xpm(const QString& path) {
-    const QResource resource(path);
-    if (!resource.isValid()) return {};
-    const QByteArray text = resource.uncompressedData();
-    if (std::optional<QImage> image = decode_xpm(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))))
-        return *image;
-    QImageReader reader(path, QByteArrayLiteral("xpm"));
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+QByteArray contents(const QString& path) {
+    if (const QResource resource(path); resource.isValid()) return resource.uncompressedData();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Each image is decoded once; the pixmap cache goes with the application.
@@ -39,6 +33,18 @@ QPixmap cached_xpm(const QString& path) {
 }  // namespace
 
 void register_images() { init_library_resources(); }
+
+// Our own decoder first; Qt's reader for anything it does not take, told the
+// format so that it does not probe every image plugin (loading each) first.
+QImage read_xpm(const QString& path) {
+    const QByteArray text = contents(path);
+    if (text.isEmpty()) return {};
+    if (std::optional<QImage> image = decode_xpm(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))))
+        return *image;
+    QImageReader reader(path, QByteArrayLiteral("xpm"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QPixmap bitmap(int id) { return cached_xpm(QStringLiteral(":/images/bitmap_%1.xpm").arg(id)); }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <string>
 
 #include "images.h"
@@ -130,6 +131,25 @@ TEST_F(images_test, other_xpm_texts_are_left_to_qts_reader) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(vpiqt::decode_xpm(c.text).has_value());
     }
+}
+
+TEST_F(images_test, read_xpm_hands_other_kinds_to_qts_reader_and_reads_files_too) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("named_colour.xpm");
+    const std::string text = with_line("\"  c None\"", "\"  c red\"");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str());
+    }
+    ASSERT_FALSE(vpiqt::decode_xpm(text).has_value());
+    const QImage theirs = read_by_qt(path);
+    ASSERT_FALSE(theirs.isNull());
+    EXPECT_EQ(theirs.pixel(0, 1), qRgb(0xFF, 0, 0));
+    EXPECT_EQ(vpiqt::read_xpm(path), theirs);
+    EXPECT_EQ(vpiqt::read_xpm(":/images/bitmap_10020.xpm"), read_by_qt(QStringLiteral(":/images/bitmap_10020.xpm")));
+    EXPECT_TRUE(vpiqt::read_xpm(dir.filePath("missing.xpm")).isNull());
 }
 
 }  // namespace
