@@ -41,7 +41,7 @@ std::string pack(const char_list& chars) {
 char_list rev(const char_list& chars, char_list onto) {
     char_list result(chars.size() + onto.size());
     copy_reversed(chars, chars.size(), result.data());
-    std::copy(onto.begin(), onto.end(), result.begin() + static_cast<std::ptrdiff_t>(chars.size()));
+    std::copy(onto.begin(), onto.end(), result.begin() + chars.size());
     return result;
 }
 
@@ -59,12 +59,12 @@ std::optional<char_list_split> rev_split(const char_list& chars, char_list onto)
         const std::size_t others = chars.size() - 1;
         char_list rest(others + onto.size());
         copy_reversed(chars, others, rest.data());
-        std::copy(onto.begin(), onto.end(), rest.begin() + static_cast<std::ptrdiff_t>(others));
+        std::copy(onto.begin(), onto.end(), rest.begin() + others);
         return char_list_split{chars.back(), std::move(rest)};
     }
     if (onto.empty()) return std::nullopt;
     const unsigned char first = onto.front();
-    onto.erase(onto.begin());
+    onto.pop_front();
     return char_list_split{first, std::move(onto)};
 }
 

@@ -5,11 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "byte_list.h"
 
 namespace common {
 
-using char_list = std::vector<unsigned char>;
+using char_list = byte_list;
 
 // A non-empty list taken apart: its first element and the others.
 struct char_list_split {

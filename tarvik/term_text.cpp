@@ -1,6 +1,8 @@
 #include "term_text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tarvik {
 
@@ -22,13 +24,23 @@ constexpr std::array<char, 256> escapes = [] {
 void term_writer::quoted(std::string_view text) {
     char* out = at;  // a local: stores through char* could alias a member
     *out++ = '"';
-    for (char c : text) {
-        const char escape = escapes[static_cast<unsigned char>(c)];
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    // Eight bytes at a time while all are at or above 0x80 (the Cyrillic
+    // letters): the four escaped bytes are all below it.
+    constexpr std::uint64_t high_bits = 0x8080808080808080ull;
+    for (std::uint64_t eight; end - p >= 8; p += 8, out += 8) {
+        std::memcpy(&eight, p, 8);
+        if ((eight & high_bits) != high_bits) break;
+        std::memcpy(out, &eight, 8);
+    }
+    for (; p != end; ++p) {
+        const char escape = escapes[static_cast<unsigned char>(*p)];
         if (escape != 0) {
             *out++ = '\\';
             *out++ = escape;
         } else {
-            *out++ = c;
+            *out++ = *p;
         }
     }
     *out++ = '"';
