@@ -48,4 +48,7 @@ inline std::string repeated(std::string_view piece, std::size_t length) {
     return line;
 }
 
+// A line of delimiters only, the same for either program.
+inline std::string delimiters_only_line(std::size_t length) { return repeated(" ,.;", length); }
+
 }  // namespace bench

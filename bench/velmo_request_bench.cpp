@@ -40,8 +40,7 @@ void long_search(benchmark::State& state) {
 BENCHMARK(long_search)->Arg(50)->Arg(100)->Arg(200)->Arg(499);
 
 void delimiters_only(benchmark::State& state) {
-    const std::string line = bench::repeated(" ,.;", static_cast<std::size_t>(state.range(0)));
-    request(state, line);
+    request(state, bench::delimiters_only_line(static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(delimiters_only)->Arg(499);
 

@@ -24,6 +24,14 @@ void copy_reversed(const char_list& from, std::size_t count, unsigned char* to) 
     while (count-- > 0) *to++ = *--end;
 }
 
+// The first `count` elements of Chars reversed, followed by Onto.
+char_list reversed_onto(const char_list& chars, std::size_t count, const char_list& onto) {
+    char_list result(count + onto.size());
+    copy_reversed(chars, count, result.data());
+    std::copy(onto.begin(), onto.end(), result.begin() + count);
+    return result;
+}
+
 }  // namespace
 
 // Bytes are copied as they are: a char and an unsigned char share their
@@ -38,12 +46,7 @@ std::string pack(const char_list& chars) {
     return std::string(reinterpret_cast<const char*>(chars.data()), chars.size());
 }
 
-char_list rev(const char_list& chars, char_list onto) {
-    char_list result(chars.size() + onto.size());
-    copy_reversed(chars, chars.size(), result.data());
-    std::copy(onto.begin(), onto.end(), result.begin() + chars.size());
-    return result;
-}
+char_list rev(const char_list& chars, char_list onto) { return reversed_onto(chars, chars.size(), onto); }
 
 char_list reverse(const char_list& chars) { return rev(chars, {}); }
 
@@ -55,13 +58,7 @@ std::optional<char_list_split> str_char_list_split(std::string_view text) {
 std::optional<char_list_split> rev_split(const char_list& chars, char_list onto) {
     // The plain result's first element is the last of Chars, or else the
     // first of Onto; the rest is built directly, without a copy to trim.
-    if (!chars.empty()) {
-        const std::size_t others = chars.size() - 1;
-        char_list rest(others + onto.size());
-        copy_reversed(chars, others, rest.data());
-        std::copy(onto.begin(), onto.end(), rest.begin() + others);
-        return char_list_split{chars.back(), std::move(rest)};
-    }
+    if (!chars.empty()) return char_list_split{chars.back(), reversed_onto(chars, chars.size() - 1, onto)};
     if (onto.empty()) return std::nullopt;
     const unsigned char first = onto.front();
     onto.pop_front();

@@ -63,17 +63,6 @@ public:
         return c;
     }
 
-    // The record at the cursor, moving the cursor past it; nullptr when no
-    // further record is left.
-    const Record* next(cursor& c) const {
-        const std::uint64_t earliest = first_number_ + front_;
-        if (c.next_ < earliest) c.next_ = earliest;
-        const std::uint64_t index = c.next_ - first_number_;
-        if (index >= back_) return nullptr;
-        ++c.next_;
-        return slot(static_cast<std::size_t>(index));
-    }
-
     // The next record at or after the cursor that fits, moving the cursor
     // past it; nullptr when no further record fits. The same as calling
     // next() until one fits, in one walk.
@@ -90,6 +79,12 @@ public:
         }
         c.next_ = first_number_ + back_;
         return nullptr;
+    }
+
+    // The record at the cursor, moving the cursor past it; nullptr when no
+    // further record is left.
+    const Record* next(cursor& c) const {
+        return next_fitting(c, [](const Record&) { return true; });
     }
 
     std::size_t size() const { return back_ - front_; }

@@ -1,8 +1,8 @@
 #include "word_split.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
+
+#include "high_byte_run.h"
 
 namespace common {
 
@@ -11,14 +11,7 @@ bool member(unsigned char c, std::span<const unsigned char> l) {
 }
 
 std::size_t symbol_counter(std::string_view s) {
-    std::size_t n = 0;
-    // Eight bytes at a time while all are at or above 0x80 (the Cyrillic
-    // letters among them): every delimiter is below it.
-    constexpr std::uint64_t high_bits = 0x8080808080808080ull;
-    for (std::uint64_t eight; s.size() - n >= 8; n += 8) {
-        std::memcpy(&eight, s.data() + n, 8);
-        if ((eight & high_bits) != high_bits) break;
-    }
+    std::size_t n = high_byte_run(s);  // no delimiter there
     while (n < s.size() && !is_word_delimiter(static_cast<unsigned char>(s[n]))) ++n;
     return n;
 }

@@ -43,13 +43,6 @@ void load(const std::array<Fact, N>& facts) {
     for (const Fact& f : facts) kind.append(f);
 }
 
-template <class Fact>
-void empty() {
-    auto& kind = store().kind<Fact>();
-    while (kind.remove_first()) {
-    }
-}
-
 }  // namespace
 
 dictionary_store& store() { return the_store; }
@@ -98,13 +91,8 @@ void assert_database() {
     load(particle_facts);
 }
 
-void clear_database() {
-    empty<fact::d_noun>();
-    empty<fact::d_pronoun>();
-    empty<fact::d_verb>();
-    empty<fact::d_adjective>();
-    empty<fact::d_participle>();
-    empty<fact::d_particle>();
-}
+// The six kinds are the whole store: emptied kind by kind, in declaration
+// order, each earliest fact first.
+void clear_database() { store().erase(); }
 
 }  // namespace tarvik

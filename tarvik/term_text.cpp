@@ -1,8 +1,9 @@
 #include "term_text.h"
 
 #include <array>
-#include <cstdint>
 #include <cstring>
+
+#include "high_byte_run.h"
 
 namespace tarvik {
 
@@ -24,16 +25,13 @@ constexpr std::array<char, 256> escapes = [] {
 void term_writer::quoted(std::string_view text) {
     char* out = at;  // a local: stores through char* could alias a member
     *out++ = '"';
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    // Eight bytes at a time while all are at or above 0x80 (the Cyrillic
-    // letters): the four escaped bytes are all below it.
-    constexpr std::uint64_t high_bits = 0x8080808080808080ull;
-    for (std::uint64_t eight; end - p >= 8; p += 8, out += 8) {
-        std::memcpy(&eight, p, 8);
-        if ((eight & high_bits) != high_bits) break;
-        std::memcpy(out, &eight, 8);
+    const std::size_t plain = common::high_byte_run(text);  // nothing to escape there
+    if (plain != 0) {
+        std::memcpy(out, text.data(), plain);
+        out += plain;
     }
+    const char* p = text.data() + plain;
+    const char* const end = text.data() + text.size();
     for (; p != end; ++p) {
         const char escape = escapes[static_cast<unsigned char>(*p)];
         if (escape != 0) {
