@@ -12,8 +12,9 @@ message_pane::message_pane(int lines, QWidget* parent)
     text_->setObjectName(QStringLiteral("messages_text"));
     text_->setReadOnly(true);
     text_->setUndoRedoEnabled(false);
-    // One block more than the lines kept: the line being written is the last block.
-    text_->setMaximumBlockCount(lines > 0 ? lines + 1 : 0);
+    // Each block is a line, the one being written included: it counts as one
+    // of the lines kept.
+    text_->setMaximumBlockCount(lines > 0 ? lines : 0);
     setWidget(text_);
 }
 

@@ -7,16 +7,25 @@
 #include "dictionary.h"
 #include "fuzz_request.h"
 #include "tarvik_win.h"
-#include "word_split.h"
 
 namespace {
 
-std::vector<std::string> words_of(std::string_view text) {
+// The delimiters, written out here rather than taken from the splitter under
+// test, so that a fault of the splitter cannot pass as its own oracle.
+constexpr std::string_view delimiters = " \n\r!\"#$(),-.;";
+
+bool is_delimiter(char c) { return delimiters.find(c) != std::string_view::npos; }
+
+// A plain reference split: a word is the run up to the next delimiter (empty
+// when the text starts with one), and the delimiters after it are dropped.
+std::vector<std::string> reference_words(std::string_view text) {
     std::vector<std::string> words;
-    while (!text.empty()) {
-        auto [token, rest] = common::fronttoken_cyr(text);
-        words.push_back(std::move(token));
-        text = common::del_front_space(rest);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        while (i < text.size() && !is_delimiter(text[i])) ++i;
+        words.emplace_back(text.substr(start, i - start));
+        while (i < text.size() && is_delimiter(text[i])) ++i;
     }
     return words;
 }
@@ -59,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (accepted) {
         if (seen.notes[0] != line) fuzz::fail("the first box shows the phrase as typed", line);
-        const std::vector<std::string> words = words_of(line);
+        const std::vector<std::string> words = reference_words(line);
         if (texts_in_term(seen.windows[0]) != words) fuzz::fail("the tree holds the phrase's words in order", line);
         if (texts_in_term(seen.notes[1]) != words) fuzz::fail("the word list holds the phrase's words in order", line);
     }

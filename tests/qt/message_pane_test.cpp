@@ -45,30 +45,32 @@ TEST_F(message_pane_test, text_and_line_breaks_are_appended_in_cyrillic) {
     });
 }
 
-TEST_F(message_pane_test, keeps_the_last_100_lines) {
+TEST_F(message_pane_test, keeps_the_last_100_lines_the_line_being_written_counted) {
     with_pane(100, [](QPlainTextEdit* text) {
         for (int i = 1; i <= 150; ++i) {
             vpi::write("line " + std::to_string(i));
             vpi::nl();
         }
         QStringList lines = text->toPlainText().split('\n');
-        ASSERT_EQ(lines.takeLast(), "") << "the line being written, empty";
-        ASSERT_EQ(lines.size(), 100);
-        EXPECT_EQ(lines.front(), "line 51");
+        ASSERT_EQ(lines.size(), 100) << "99 whole lines and the one being written";
+        EXPECT_EQ(lines.takeLast(), "") << "the line being written, empty";
+        EXPECT_EQ(lines.front(), "line 52");
         EXPECT_EQ(lines.back(), "line 150");
         vpi::write("partial");
         EXPECT_EQ(text->toPlainText().split('\n').last(), "partial");
-        EXPECT_EQ(text->toPlainText().split('\n').first(), "line 51") << "a partial line drops nothing";
+        EXPECT_EQ(text->toPlainText().split('\n').first(), "line 52") << "a partial line drops nothing";
         vpi::nl();
-        EXPECT_EQ(text->toPlainText().split('\n').first(), "line 52");
+        EXPECT_EQ(text->toPlainText().split('\n').first(), "line 53");
+        EXPECT_EQ(text->toPlainText().split('\n').size(), 100);
     });
 }
 
 TEST_F(message_pane_test, a_multi_line_write_counts_each_line) {
     with_pane(3, [](QPlainTextEdit* text) {
         vpi::write("a\nb\nc\nd\ne");
+        EXPECT_EQ(text->toPlainText(), "c\nd\ne");
         vpi::nl();
-        EXPECT_EQ(text->toPlainText(), "c\nd\ne\n");
+        EXPECT_EQ(text->toPlainText(), "d\ne\n");
     });
 }
 
