@@ -112,6 +112,8 @@ struct dialog_resource {
 // icon and the cursor are the backend's own images, named by their ids.
 class resource_table {
 public:
+    // One resource per id and kind: a second one is a programming error and
+    // throws std::logic_error naming the id.
     void add_menu(int id, menu_resource m);
     void add_dialog(int id, dialog_resource d);
     const menu_resource* menu(int id) const;
@@ -121,7 +123,23 @@ private:
     std::vector<std::pair<int, menu_resource>> menus_;
     std::vector<std::pair<int, dialog_resource>> dialogs_;
 };
+
+// The table the operations look resources up in: the innermost one put in
+// use by a resources_in_use, else one for the whole process.
 resource_table& program_resources();
+
+// Puts a table in use while it lives. Each run of a program has its own, so
+// that several runs in one process (tests) never register an id twice.
+class resources_in_use {
+public:
+    explicit resources_in_use(resource_table& table);
+    ~resources_in_use();
+    resources_in_use(const resources_in_use&) = delete;
+    resources_in_use& operator=(const resources_in_use&) = delete;
+
+private:
+    resource_table* previous_;
+};
 
 // ---- Toolbars ---------------------------------------------------------------
 
