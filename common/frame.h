@@ -29,7 +29,7 @@ inline constexpr int cmd_help = 10035;
 inline constexpr int tag_help_line = 10036;
 
 inline constexpr int about_dialog_id = 10000;
-inline constexpr int about_ok_id = 1;
+inline constexpr int about_ok_id = vpi::dialog_ok_id;
 
 // Place and size of one About control, in dialog units.
 struct dialog_box {

@@ -62,6 +62,8 @@ inline constexpr int document_window = 1;
 
 // Modal type of win_CreateResDialog.
 inline constexpr int modal_dialog = 6;
+// A dialog's OK button.
+inline constexpr int dialog_ok_id = 1;
 
 struct rct {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -182,7 +184,9 @@ std::optional<std::string> dlg_GetStr(std::string_view title, std::string_view p
 void dlg_Note(std::string_view caption, std::string_view text);
 void dlg_Error(std::string_view text);
 
-// A dialog built from a dialog resource; modal, returns once closed.
+// A dialog built from a dialog resource; modal, returns once closed. The
+// default processing of OK (a dialog_ok_id control its handler leaves
+// unhandled) closes the dialog, so that the user is never kept in it.
 void win_CreateResDialog(window parent, int type, int resource_id, ehandler handler, long creation_data);
 
 void win_Destroy(window w);

@@ -164,7 +164,7 @@ void scripted_backend::resource_dialog(window parent, int, const vpi::dialog_res
     line("about");
     // Closed with OK at once; a handler that leaves OK unhandled gets the
     // library's default, which closes the dialog all the same.
-    dispatch(dialog, vpi::event::control(1));
+    dispatch(dialog, vpi::event::control(vpi::dialog_ok_id));
     if (window_record* r = find(dialog)) r->open = false;
 }
 
