@@ -36,8 +36,10 @@ vpi::dialog_resource about_dialog(const program_profile& p) {
 }
 
 void program_goal(const program_profile& p, vpi::ehandler task_win_eh) {
-    program_resources().add_menu(menu_resource_id, main_menu(p));
-    program_resources().add_dialog(about_dialog_id, about_dialog(p));
+    resource_table resources;
+    resources.add_menu(menu_resource_id, main_menu(p));
+    resources.add_dialog(about_dialog_id, about_dialog(p));
+    const resources_in_use in_use(resources);
     vpi_SetAttrVal(attr_mdi_frame, 1);
     vpi_SetAttrVal(attr_3d_controls, 1);
     vpi_Init({flag_sizing_border, flag_caption, flag_close_box, flag_maximize, flag_minimize, flag_clip_siblings},

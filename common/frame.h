@@ -29,7 +29,7 @@ inline constexpr int cmd_help = 10035;
 inline constexpr int tag_help_line = 10036;
 
 inline constexpr int about_dialog_id = 10000;
-inline constexpr int about_ok_id = 1;
+inline constexpr int about_ok_id = vpi::dialog_ok_id;
 
 // Place and size of one About control, in dialog units.
 struct dialog_box {
@@ -55,8 +55,9 @@ struct program_profile {
 vpi::menu_resource main_menu(const program_profile& p);
 vpi::dialog_resource about_dialog(const program_profile& p);
 
-// The program's one entry point: registers its resources, sets the library's
-// attributes and runs the main window with task_win_eh until it is gone.
+// The program's one entry point: puts its resources in use for the run, sets
+// the library's attributes and runs the main window with task_win_eh until
+// it is gone.
 void program_goal(const program_profile& p, vpi::ehandler task_win_eh);
 
 void tb_project_toolbar_Create(vpi::window parent);

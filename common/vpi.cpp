@@ -18,25 +18,38 @@ backend& current_backend() {
     return *the_backend;
 }
 
-void resource_table::add_menu(int id, menu_resource m) { menus_.emplace_back(id, std::move(m)); }
-void resource_table::add_dialog(int id, dialog_resource d) { dialogs_.emplace_back(id, std::move(d)); }
+namespace {
 
-const menu_resource* resource_table::menu(int id) const {
-    for (const auto& [key, m] : menus_)
-        if (key == id) return &m;
+template <class resource>
+const resource* find_resource(const std::vector<std::pair<int, resource>>& list, int id) {
+    for (const auto& [key, r] : list)
+        if (key == id) return &r;
     return nullptr;
 }
 
-const dialog_resource* resource_table::dialog(int id) const {
-    for (const auto& [key, d] : dialogs_)
-        if (key == id) return &d;
-    return nullptr;
+template <class resource>
+void add_resource(std::vector<std::pair<int, resource>>& list, int id, resource r, const char* kind) {
+    if (find_resource(list, id))
+        throw std::logic_error(std::string(kind) + " resource " + std::to_string(id) + " is registered twice");
+    list.emplace_back(id, std::move(r));
 }
+
+resource_table* table_in_use = nullptr;
+
+}  // namespace
+
+void resource_table::add_menu(int id, menu_resource m) { add_resource(menus_, id, std::move(m), "menu"); }
+void resource_table::add_dialog(int id, dialog_resource d) { add_resource(dialogs_, id, std::move(d), "dialog"); }
+const menu_resource* resource_table::menu(int id) const { return find_resource(menus_, id); }
+const dialog_resource* resource_table::dialog(int id) const { return find_resource(dialogs_, id); }
 
 resource_table& program_resources() {
-    static resource_table table;
-    return table;
+    static resource_table process_table;
+    return table_in_use ? *table_in_use : process_table;
 }
+
+resources_in_use::resources_in_use(resource_table& table) : previous_(table_in_use) { table_in_use = &table; }
+resources_in_use::~resources_in_use() { table_in_use = previous_; }
 
 std::string handler_error_text(std::string_view what) {
     std::string text(std::string_view("Run-time error in an event handler: "));

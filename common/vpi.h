@@ -62,6 +62,8 @@ inline constexpr int document_window = 1;
 
 // Modal type of win_CreateResDialog.
 inline constexpr int modal_dialog = 6;
+// A dialog's OK button.
+inline constexpr int dialog_ok_id = 1;
 
 struct rct {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -112,6 +114,8 @@ struct dialog_resource {
 // icon and the cursor are the backend's own images, named by their ids.
 class resource_table {
 public:
+    // One resource per id and kind: a second one is a programming error and
+    // throws std::logic_error naming the id.
     void add_menu(int id, menu_resource m);
     void add_dialog(int id, dialog_resource d);
     const menu_resource* menu(int id) const;
@@ -121,7 +125,23 @@ private:
     std::vector<std::pair<int, menu_resource>> menus_;
     std::vector<std::pair<int, dialog_resource>> dialogs_;
 };
+
+// The table the operations look resources up in: the innermost one put in
+// use by a resources_in_use, else one for the whole process.
 resource_table& program_resources();
+
+// Puts a table in use while it lives. Each run of a program has its own, so
+// that several runs in one process (tests) never register an id twice.
+class resources_in_use {
+public:
+    explicit resources_in_use(resource_table& table);
+    ~resources_in_use();
+    resources_in_use(const resources_in_use&) = delete;
+    resources_in_use& operator=(const resources_in_use&) = delete;
+
+private:
+    resource_table* previous_;
+};
 
 // ---- Toolbars ---------------------------------------------------------------
 
@@ -164,7 +184,9 @@ std::optional<std::string> dlg_GetStr(std::string_view title, std::string_view p
 void dlg_Note(std::string_view caption, std::string_view text);
 void dlg_Error(std::string_view text);
 
-// A dialog built from a dialog resource; modal, returns once closed.
+// A dialog built from a dialog resource; modal, returns once closed. The
+// default processing of OK (a dialog_ok_id control its handler leaves
+// unhandled) closes the dialog, so that the user is never kept in it.
 void win_CreateResDialog(window parent, int type, int resource_id, ehandler handler, long creation_data);
 
 void win_Destroy(window w);

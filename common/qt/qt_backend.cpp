@@ -202,8 +202,10 @@ void qt_backend::resource_dialog(vpi::window parent, int /*type: always modal*/,
     vpiqt::resource_dialog dialog(resource, dialog_parent());
     const vpi::window handle = add_window(&dialog, std::move(handler), parent);
     find(handle)->created = true;
-    QObject::connect(&dialog, &resource_dialog::control_notified, &dialog,
-            [this, handle](int id) { dispatch(handle, vpi::event::control(id)); });
+    QObject::connect(&dialog, &resource_dialog::control_notified, &dialog, [this, handle, &dialog](int id) {
+        const bool taken = dispatch(handle, vpi::event::control(id));
+        if (!taken && id == vpi::dialog_ok_id && !ending_) dialog.done(QDialog::Accepted);  // the default for OK
+    });
     dialog.exec();
     windows_.erase(static_cast<std::uint32_t>(handle));
     leave_if_ending();

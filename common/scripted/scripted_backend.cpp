@@ -61,7 +61,20 @@ std::optional<bool> scripted_backend::dispatch(window w, const vpi::event& e) {
     window_record* r = find(w);
     if (!r || !r->open || ended_) return std::nullopt;
     vpi::ehandler handler = r->handler;  // the handler may open windows and move the records
+    struct call {
+        int& depth;
+        explicit call(int& d) : depth(d) { ++depth; }
+        ~call() { --depth; }
+    };
+    // A nested call (win_SendEvent, an editor's e_create, a dialog's control)
+    // lets the program's end pass, so every handler below the outermost
+    // dispatch ends without returning.
+    if (depth_ > 0) {
+        const call nested(depth_);
+        return vpi::invoke_handler(handler, w, e);
+    }
     try {
+        const call outermost(depth_);
         return vpi::invoke_handler(handler, w, e);
     } catch (const vpi::program_exit& exit) {
         ended_ = true;
@@ -151,7 +164,7 @@ void scripted_backend::resource_dialog(window parent, int, const vpi::dialog_res
     line("about");
     // Closed with OK at once; a handler that leaves OK unhandled gets the
     // library's default, which closes the dialog all the same.
-    dispatch(dialog, vpi::event::control(1));
+    dispatch(dialog, vpi::event::control(vpi::dialog_ok_id));
     if (window_record* r = find(dialog)) r->open = false;
 }
 

@@ -92,7 +92,8 @@ private:
     };
     vpi::window add_window(vpi::window parent, vpi::ehandler handler, bool result_window);
     window_record* find(vpi::window w);
-    // Runs a handler; the program's end (exit_program) is caught here.
+    // Runs a handler; the program's end (exit_program) is caught by the
+    // outermost call alone.
     std::optional<bool> dispatch(vpi::window w, const vpi::event& e);
     void line(const std::string& utf8);
     bool recording() const { return out_ != nullptr; }
@@ -111,6 +112,7 @@ private:
     int exit_code_ = 0;
     std::optional<bool> last_result_;
     bool main_destroyed_ = false;
+    int depth_ = 0;  // handler calls under way
 };
 
 // The transcript's quoted form of a Windows-1251 text: UTF-8 in double

@@ -112,21 +112,30 @@ TEST_F(resource_dialog_test, ok_and_enter_reach_the_handler_the_close_box_does_n
     }
 }
 
-TEST_F(resource_dialog_test, the_dialog_stays_open_while_its_handler_leaves_ok_unhandled) {
-    main_h.answer = [this](vpi::window w, const vpi::event& e) {
-        if (e.kind == vpi::e_menu && e.menu_tag == common::cmd_about)
-            vpi::win_CreateResDialog(w, vpi::modal_dialog, common::about_dialog_id, about_h.handler(), 0);
-        return vpi::handled;
-    };
-    run_program(main_h.handler(), [&] {
-        when_modal("resource_dialog", [&](QWidget* w) {
-            w->findChild<QPushButton*>("control_1")->click();
-            EXPECT_TRUE(w->isVisible());
-            EXPECT_EQ(about_h.count(vpi::e_control), 1);
-            w->close();
+// OK left unhandled gets the library's default, which closes the dialog; a
+// handler that takes OK and does not close the dialog keeps it open.
+TEST_F(resource_dialog_test, an_unhandled_ok_closes_the_dialog_a_handled_one_leaves_it_to_the_handler) {
+    for (const bool handler_takes_ok : {false, true}) {
+        SCOPED_TRACE(handler_takes_ok ? "handled" : "unhandled");
+        about_h.events.clear();
+        about_h.answer = [=](vpi::window, const vpi::event& e) { return e.kind == vpi::e_control && handler_takes_ok; };
+        main_h.answer = [this](vpi::window w, const vpi::event& e) {
+            if (e.kind == vpi::e_menu && e.menu_tag == common::cmd_about)
+                vpi::win_CreateResDialog(w, vpi::modal_dialog, common::about_dialog_id, about_h.handler(), 0);
+            return vpi::handled;
+        };
+        bool open_after_ok = false;
+        run_program(main_h.handler(), [&] {
+            when_modal("resource_dialog", [&](QWidget* w) {
+                w->findChild<QPushButton*>("control_1")->click();
+                open_after_ok = w->isVisible();
+                w->close();
+            });
+            vpi::win_SendEvent(main_handle(), vpi::event::menu(common::cmd_about));
         });
-        vpi::win_SendEvent(main_handle(), vpi::event::menu(common::cmd_about));
-    });
+        EXPECT_EQ(about_h.count(vpi::e_control), 1);
+        EXPECT_EQ(open_after_ok, handler_takes_ok);
+    }
 }
 
 TEST_F(resource_dialog_test, the_frame_opens_it_with_dlg_about_dialog_create) {
