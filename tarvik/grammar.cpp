@@ -14,8 +14,11 @@ void write_rejection() {
     vpi::write("Синтаксис предложения некорректен. "_cp1251);
     vpi::nl();
     vpi::write("Нажмите Enter для продолжения..."_cp1251);
-    // The message asks for a key press; a window program has no console to
-    // take it from, so the request simply ends here.
+    // The message asks for Enter. A window program has no console to read it
+    // from, so nothing waits; the line break that a console would echo for the
+    // key press is written at once, and the next message starts a line of its
+    // own.
+    vpi::nl();
 }
 
 // Appends a word of a run to its list; the first one makes room for every
