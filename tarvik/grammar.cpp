@@ -14,16 +14,70 @@ void write_rejection() {
     vpi::write("Синтаксис предложения некорректен. "_cp1251);
     vpi::nl();
     vpi::write("Нажмите Enter для продолжения..."_cp1251);
-    // The message asks for a key press; a window program has no console to
-    // take it from, so the request simply ends here.
+    // The message asks for Enter. A window program has no console to read it
+    // from, so nothing waits; the line break that a console would echo for the
+    // key press is written at once, and the next message starts a line of its
+    // own.
+    vpi::nl();
 }
 
-// Appends a word of a run to its list; the first one makes room for every
-// word that may follow, so that a long run is not copied as it grows.
-template <class T>
-void take(std::vector<T>& run, T word, std::size_t words_left) {
-    if (run.empty()) run.reserve(words_left);
-    run.push_back(std::move(word));
+// attribute ::= adjective | participle
+//
+// A word that were both would count as an adjective.
+std::optional<attribute> attribute_of(const std::string& w) {
+    if (d_adjective(w)) return attribute{attribute::adjective{w}};
+    if (d_participle(w)) return attribute{attribute::participle{w}};
+    return std::nullopt;
+}
+
+// subject_word ::= noun | pronoun
+//
+// A word that were both would count as a noun.
+std::optional<subject_word> subject_word_of(const std::string& w) {
+    if (d_noun(w)) return subject_word{subject_word::noun{w}};
+    if (d_pronoun(w)) return subject_word{subject_word::pronoun{w}};
+    return std::nullopt;
+}
+
+// object_word ::= noun | pronoun
+//
+// The records of a subject word, in the object's role.
+std::optional<object_word> object_word_of(const std::string& w) {
+    std::optional<subject_word> word = subject_word_of(w);
+    if (!word) return std::nullopt;
+    return object_word{word->value};
+}
+
+// predicate_kind ::= verb
+//                  | particle verb
+//
+// The verb is tested before the particle.
+std::optional<predicate_kind> predicate_kind_of(word_span words) {
+    if (words.size() == 1) {
+        if (!d_verb(words[0])) return std::nullopt;
+        return predicate_kind{verb_word{words[0]}};
+    }
+    if (words.size() == 2) {
+        if (!d_verb(words[1]) || !d_particle(words[0])) return std::nullopt;
+        return predicate_kind{predicate_kind::predicate{particle_word{words[0]}, verb_word{words[1]}}};
+    }
+    return std::nullopt;
+}
+
+// The longest leading run of words that `word_of` gives a record for, and the
+// words after it; nothing when the run takes every word. The first record
+// makes room for every word that may follow, so a long run is not copied as
+// it grows.
+template <class Record>
+std::optional<run_parse<Record>> leading_run(word_span words, std::optional<Record> (*word_of)(const std::string&)) {
+    std::vector<Record> run;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::optional<Record> record = word_of(words[i]);
+        if (!record) return run_parse<Record>{std::move(run), words.subspan(i)};
+        if (run.empty()) run.reserve(words.size() - i);
+        run.push_back(std::move(*record));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -33,8 +87,7 @@ void take(std::vector<T>& run, T word, std::size_t words_left) {
 // The subject group's readings are tried in order; the first whose rest is a
 // whole predicate group gives the tree, and no later reading is looked at.
 std::optional<sentence_tree> sentex(const slist& words) {
-    constexpr std::array readings{subject_reading::attributes_then_noun, subject_reading::attributes_then_pronoun,
-                                  subject_reading::homogeneous_subjects};
+    constexpr std::array readings{subject_reading::attributes_then_subject_word, subject_reading::homogeneous_subjects};
     for (subject_reading reading : readings) {
         std::optional<subject_parse> subject = subj_phrase(words, reading);
         if (!subject) continue;
@@ -45,90 +98,41 @@ std::optional<sentence_tree> sentex(const slist& words) {
     return std::nullopt;
 }
 
-// subject_group ::= attribute_list noun                   -- subject_phrase
-//                 | attribute_list pronoun                -- subject_phrase
-//                 | subject_list                          -- homog_subject_phrase
+// subject_group ::= attribute_list subject_word   -- subject_phrase
+//                 | subject_list                  -- homog_subject_phrase
+//
+// The head word after the attributes is a noun or else a pronoun; either way
+// the same words are left for the predicate group, so one reading covers both.
 std::optional<subject_parse> subj_phrase(word_span words, subject_reading reading) {
     if (reading == subject_reading::homogeneous_subjects) {
         std::optional<subjects_parse> subjects = subj_list_make(words);
         if (!subjects) return std::nullopt;
-        return subject_parse{subject_group(std::move(subjects->subjects)), subjects->rest};
+        return subject_parse{subject_group(std::move(subjects->run)), subjects->rest};
     }
     std::optional<attributes_parse> attributes = def_list_make(words);
     if (!attributes) return std::nullopt;
-    const std::string& head = attributes->rest.front();
-    const word_span rest = attributes->rest.subspan(1);
-    if (reading == subject_reading::attributes_then_noun) {
-        if (!d_noun(head)) return std::nullopt;
-        return subject_parse{subject_group(std::move(attributes->attributes), {subject_word::noun{head}}), rest};
-    }
-    if (!d_pronoun(head)) return std::nullopt;
-    return subject_parse{subject_group(std::move(attributes->attributes), {subject_word::pronoun{head}}), rest};
+    std::optional<subject_word> head = subject_word_of(attributes->rest.front());
+    if (!head) return std::nullopt;
+    return subject_parse{subject_group(std::move(attributes->run), std::move(*head)), attributes->rest.subspan(1)};
 }
 
-// predicate_group ::= verb noun
-//                   | verb pronoun
-//                   | particle verb noun
-//                   | particle verb pronoun
+// predicate_group ::= predicate_kind object_word
 //
-// The predicate group is the whole of the given words; the verb is tested
-// first, then the particle, then the object.
+// The predicate group is the whole of the given words, the object the last of
+// them; its kind is tested before the object.
 std::optional<predicate_group> pred_phrase(word_span words) {
-    if (words.size() == 2) {
-        const std::string& v = words[0];
-        const std::string& o = words[1];
-        if (!d_verb(v)) return std::nullopt;
-        if (d_noun(o)) return predicate_group{{verb_word{v}}, {object_word::noun{o}}};
-        if (d_pronoun(o)) return predicate_group{{verb_word{v}}, {object_word::pronoun{o}}};
-        return std::nullopt;
-    }
-    if (words.size() == 3) {
-        const std::string& p = words[0];
-        const std::string& v = words[1];
-        const std::string& o = words[2];
-        if (!d_verb(v) || !d_particle(p)) return std::nullopt;
-        predicate_kind kind{predicate_kind::predicate{particle_word{p}, verb_word{v}}};
-        if (d_noun(o)) return predicate_group{std::move(kind), {object_word::noun{o}}};
-        if (d_pronoun(o)) return predicate_group{std::move(kind), {object_word::pronoun{o}}};
-        return std::nullopt;
-    }
-    return std::nullopt;
+    if (words.empty()) return std::nullopt;
+    std::optional<predicate_kind> kind = predicate_kind_of(words.first(words.size() - 1));
+    if (!kind) return std::nullopt;
+    std::optional<object_word> object = object_word_of(words.back());
+    if (!object) return std::nullopt;
+    return predicate_group{std::move(*kind), std::move(*object)};
 }
 
-// attribute_list ::= (adjective | participle)*   -- followed by at least one word
-//
-// The longest leading run of attributes; a word that were both would count
-// as an adjective.
-std::optional<attributes_parse> def_list_make(word_span words) {
-    attribute_list attributes;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& h = words[i];
-        if (d_adjective(h))
-            take(attributes, attribute{attribute::adjective{h}}, words.size() - i);
-        else if (d_participle(h))
-            take(attributes, attribute{attribute::participle{h}}, words.size() - i);
-        else
-            return attributes_parse{std::move(attributes), words.subspan(i)};
-    }
-    return std::nullopt;  // nothing but attributes: no head word
-}
+// attribute_list ::= attribute*   -- followed by at least one word
+std::optional<attributes_parse> def_list_make(word_span words) { return leading_run(words, attribute_of); }
 
-// subject_list ::= (noun | pronoun)*   -- followed by at least one word
-//
-// The longest leading run of subject words; a word that were both would count
-// as a noun.
-std::optional<subjects_parse> subj_list_make(word_span words) {
-    subject_list subjects;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& h = words[i];
-        if (d_noun(h))
-            take(subjects, subject_word{subject_word::noun{h}}, words.size() - i);
-        else if (d_pronoun(h))
-            take(subjects, subject_word{subject_word::pronoun{h}}, words.size() - i);
-        else
-            return subjects_parse{std::move(subjects), words.subspan(i)};
-    }
-    return std::nullopt;  // nothing but subject words: no predicate left
-}
+// subject_list ::= subject_word*   -- followed by at least one word
+std::optional<subjects_parse> subj_list_make(word_span words) { return leading_run(words, subject_word_of); }
 
 }  // namespace tarvik

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "parse_tree.h"
 #include "term_text.h"
@@ -17,20 +18,20 @@ namespace tarvik {
 using word_span = std::span<const std::string>;
 
 // The readings of a subject group, in the order they are tried.
-enum class subject_reading { attributes_then_noun, attributes_then_pronoun, homogeneous_subjects };
+enum class subject_reading { attributes_then_subject_word, homogeneous_subjects };
 
 struct subject_parse {
     subject_group group;
     word_span rest;  // the words after the subject group
 };
-struct attributes_parse {
-    attribute_list attributes;
+// A leading run of words of one kind, and the words after it.
+template <class Record>
+struct run_parse {
+    std::vector<Record> run;
     word_span rest;  // at least one word
 };
-struct subjects_parse {
-    subject_list subjects;
-    word_span rest;  // at least one word
-};
+using attributes_parse = run_parse<attribute>;
+using subjects_parse = run_parse<subject_word>;
 
 // The parse tree of the word list; or the rejection written to the message
 // pane and nothing. The tree's texts refer to the list's words, so the list

@@ -25,7 +25,7 @@ slist words(std::string_view phrase) {
 }
 
 constexpr std::string_view rejection =
-    R"(pane "Синтаксис предложения некорректен. \nНажмите Enter для продолжения...")"
+    R"(pane "Синтаксис предложения некорректен. \nНажмите Enter для продолжения...\n")"
     "\n";
 
 class grammar : public recorded_backend {

@@ -49,7 +49,7 @@ std::vector<std::string> texts_in_term(std::string_view term) {
     return texts;
 }
 
-constexpr std::string_view rejection = "Синтаксис предложения некорректен. \nНажмите Enter для продолжения..."_cp1251;
+constexpr std::string_view rejection = "Синтаксис предложения некорректен. \nНажмите Enter для продолжения...\n"_cp1251;
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Plays the user of a program through the real Qt window library: chooses the
 // request command once, types a line into the prompt, notes and closes every
-// box, and when the request has ended notes the result windows and chooses
-// "Выход". Every step runs from a timer tick, so the program's modal dialogs
+// box, and when the request has ended notes the result windows and the message
+// pane and chooses "Выход". Every step runs from a timer tick, so the program's modal dialogs
 // wait in loops of their own; a watchdog gives up after ten seconds.
 #pragma once
 
@@ -52,6 +52,7 @@ public:
     QString prompt_title, prompt_text, prompt_initial;
     std::vector<shown> boxes;
     std::vector<shown> windows;
+    QString pane;  // the message pane when the request has ended
     bool gave_up = false;
 
 private:
@@ -82,6 +83,8 @@ private:
             if (auto* area = static_cast<QMdiArea*>(find_widget("mdi_area")))
                 for (QMdiSubWindow* w : area->subWindowList())
                     windows.push_back({"window", w->windowTitle(), w->findChild<QPlainTextEdit*>("editor")->toPlainText()});
+            if (auto* messages = static_cast<QPlainTextEdit*>(find_widget("messages_text")))
+                pane = messages->toPlainText();
             press(common::cmd_exit);
         }
     }
