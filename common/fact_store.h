@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
-#include <new>
 #include <cstdint>
 #include <tuple>
 #include <utility>
@@ -25,41 +23,28 @@ public:
         std::uint64_t next_ = 0;
     };
 
-    constexpr fact_kind() = default;
-    fact_kind(const fact_kind&) = delete;
-    fact_kind& operator=(const fact_kind&) = delete;
-    ~fact_kind() { remove_all(); }
-
     // Adds a copy of the record at the end of the kind.
-    void append(const Record& r) { emplace(r); }
-    void append(Record&& r) { emplace(std::move(r)); }
-    template <class... Args>
-    void emplace(Args&&... args) {
-        if (back_ == capacity_) grow();
-        std::construct_at(slot(back_), std::forward<Args>(args)...);
-        ++back_;
-    }
+    void append(const Record& r) { records_.push_back(r); }
+    void append(Record&& r) { records_.push_back(std::move(r)); }
 
     // Removes the earliest record and releases its copy at once; false when
     // the kind is empty.
     bool remove_first() {
-        if (front_ == back_) return false;
-        std::destroy_at(slot(front_));
-        if (++front_ == back_) {  // empty: start again at the buffer's front
-            first_number_ += back_;
-            front_ = back_ = 0;
-        }
+        if (records_.empty()) return false;
+        records_.erase(records_.begin());
+        ++first_number_;
         return true;
     }
 
+    // remove_first() until the kind is empty, in one step.
     void remove_all() {
-        while (remove_first()) {
-        }
+        first_number_ += records_.size();
+        records_.clear();
     }
 
     cursor enumerate() const {
         cursor c;
-        c.next_ = first_number_ + front_;
+        c.next_ = first_number_;
         return c;
     }
 
@@ -68,16 +53,14 @@ public:
     // next() until one fits, in one walk.
     template <class Fits>
     const Record* next_fitting(cursor& c, Fits fits) const {
-        const std::uint64_t earliest = first_number_ + front_;
-        std::size_t index = static_cast<std::size_t>((c.next_ < earliest ? earliest : c.next_) - first_number_);
-        for (; index < back_; ++index) {
-            const Record* r = slot(index);
-            if (fits(*r)) {
+        std::size_t index = c.next_ < first_number_ ? 0 : static_cast<std::size_t>(c.next_ - first_number_);
+        for (; index < records_.size(); ++index) {
+            if (fits(records_[index])) {
                 c.next_ = first_number_ + index + 1;
-                return r;
+                return &records_[index];
             }
         }
-        c.next_ = first_number_ + back_;
+        c.next_ = first_number_ + records_.size();
         return nullptr;
     }
 
@@ -87,41 +70,14 @@ public:
         return next_fitting(c, [](const Record&) { return true; });
     }
 
-    std::size_t size() const { return back_ - front_; }
-    bool empty() const { return front_ == back_; }
+    std::size_t size() const { return records_.size(); }
+    bool empty() const { return records_.empty(); }
 
 private:
-    struct storage {
-        alignas(Record) std::byte bytes[sizeof(Record)];
-    };
-
-    Record* slot(std::size_t i) const { return std::launder(reinterpret_cast<Record*>(&slots_[i])); }
-
-    // Moves the records to a larger buffer, the earliest at its front.
-    void grow() {
-        const std::size_t count = size();
-        const std::size_t capacity = count < 8 ? 16 : 2 * count;
-        std::unique_ptr<storage[]> bigger(new storage[capacity]);
-        for (std::size_t i = 0; i < count; ++i) {
-            Record* from = slot(front_ + i);
-            std::construct_at(std::launder(reinterpret_cast<Record*>(&bigger[i])), std::move(*from));
-            std::destroy_at(from);
-        }
-        slots_ = std::move(bigger);
-        capacity_ = capacity;
-        first_number_ += front_;
-        front_ = 0;
-        back_ = count;
-    }
-
-    // Slots [front_, back_) hold the records; slot i is record number
-    // first_number_ + i. The buffer is kept when the kind empties, so that
-    // reloading it allocates nothing.
-    std::unique_ptr<storage[]> slots_;
-    std::size_t capacity_ = 0;
-    std::size_t front_ = 0;
-    std::size_t back_ = 0;
-    std::uint64_t first_number_ = 0;
+    // In insertion order. Emptying keeps the vector's capacity, so reloading a
+    // kind allocates nothing.
+    std::vector<Record> records_;
+    std::uint64_t first_number_ = 0;  // the number of records_[0]
 };
 
 // One store per program, its kinds declared in a fixed order. Each kind is a

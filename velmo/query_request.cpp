@@ -34,7 +34,7 @@ bool is_exit_word(std::string_view word) {
     return lowered == "exit" || lowered == "quit";
 }
 
-void answer_text(const dmanufacturer& m, joined_text& text) {
+void answer_text(const dmanufacturer& m, std::string& text) {
     text += answer_1;
     text += m.name();
     text += answer_3;
@@ -66,23 +66,23 @@ bool query_request(vpi::window win) {
 
 void do_right_form(vpi::window win, std::string_view first, std::string_view last) {
     if (keyword(first)) {
-        joined_text shown;
+        std::string shown;
         shown += "   ";
         shown += first;
         shown += "   ";
         shown += last;
-        vpi::dlg_Note(keywords_caption, shown.view());
+        vpi::dlg_Note(keywords_caption, shown);
         access_database(win, last);
         return;
     }
     if (is_exit_word(first)) vpi::exit_program(0);
 
-    joined_text rejection;
+    std::string rejection;
     rejection += unknown_word_1;
     rejection += first;
     rejection += unknown_word_2;
     rejection += unknown_word_3;
-    vpi::dlg_Error(rejection.view());
+    vpi::dlg_Error(rejection);
 }
 
 bool keyword(std::string_view word) {
@@ -99,20 +99,20 @@ void search_manufacturer(vpi::window win, std::string_view key) {
         convers(copy.name(), name_words);
         const std::string* enterprise_key = last_element(name_words);
         if (enterprise_key && *enterprise_key == key) {
-            joined_text answer;
+            std::string answer;
             answer_text(copy, answer);
-            win_результаты_поиска_Create(win, answer.view());
+            win_результаты_поиска_Create(win, answer);
             return;
         }
     }
-    joined_text message;
+    std::string message;
     message += not_found_1;
     message += key;
     message += not_found_2;
-    vpi::dlg_Error(message.view());
+    vpi::dlg_Error(message);
 }
 
-void address_transform_to_string(const address& a, joined_text& text) {
+void address_transform_to_string(const address& a, std::string& text) {
     const std::string_view fields[] = {a.postal_code, a.country, a.region, a.city, a.street, a.house};
     text += fields[0];
     for (std::size_t i = 1; i < std::size(fields); ++i) {

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "enterprise_table.h"
-#include "joined_text.h"
 #include "vpi.h"
 
 namespace velmo {
@@ -30,6 +29,6 @@ void access_database(vpi::window win, std::string_view key);
 void search_manufacturer(vpi::window win, std::string_view key);
 
 // Appends the six fields of A, separated by ", ", to Text.
-void address_transform_to_string(const address& a, joined_text& text);
+void address_transform_to_string(const address& a, std::string& text);
 
 }  // namespace velmo

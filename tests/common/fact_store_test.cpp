@@ -60,6 +60,14 @@ TEST_F(FactKind, AnEnumerationSuspendedOnARemovedRecordGoesOnWithTheNext) {
     EXPECT_EQ(walk(k, c), (std::vector<std::string>{"a", "c"}));
 }
 
+TEST_F(FactKind, ARemovalBeforeTheNotedRecordLeavesTheEnumerationInPlace) {
+    kind::cursor c = k.enumerate();
+    k.next(c);
+    k.next(c);        // suspended: the next record noted is the second "a"
+    k.remove_first();  // the first "a"
+    EXPECT_EQ(walk(k, c), (std::vector<std::string>{"a", "c"}));
+}
+
 TEST_F(FactKind, AnEnumerationIsResumableAndSeesLaterAppends) {
     kind::cursor c = k.enumerate();
     k.next(c);
