@@ -5,12 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "byte_list.h"
+#include <vector>
 
 namespace common {
 
-using char_list = byte_list;
+using char_list = std::vector<unsigned char>;
 
 // A non-empty list taken apart: its first element and the others.
 struct char_list_split {
@@ -22,13 +21,13 @@ char_list str_char_list(std::string_view text);
 std::string pack(const char_list& chars);
 
 // The elements of Chars reversed, followed by Onto in its own order.
-char_list rev(const char_list& chars, char_list onto);
-char_list reverse(const char_list& chars);
+char_list rev(char_list chars, const char_list& onto);
+char_list reverse(char_list chars);
 
 // The second forms: the plain result taken apart; empty when that result
 // would be empty (the caller's failure).
 std::optional<char_list_split> str_char_list_split(std::string_view text);
-std::optional<char_list_split> rev_split(const char_list& chars, char_list onto);
-std::optional<char_list_split> reverse_split(const char_list& chars);
+std::optional<char_list_split> rev_split(char_list chars, const char_list& onto);
+std::optional<char_list_split> reverse_split(char_list chars);
 
 }  // namespace common

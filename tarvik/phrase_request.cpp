@@ -32,9 +32,9 @@ std::optional<std::string> word_list_text(const slist& words) {
     const std::string words_term = term_text(words);
     std::optional<common::char_list_split> after_bracket = common::str_char_list_split(words_term);
     if (!after_bracket) return std::nullopt;
-    std::optional<common::char_list_split> backwards = common::reverse_split(after_bracket->rest);
+    std::optional<common::char_list_split> backwards = common::reverse_split(std::move(after_bracket->rest));
     if (!backwards) return std::nullopt;
-    return common::pack(common::reverse(backwards->rest));
+    return common::pack(common::reverse(std::move(backwards->rest)));
 }
 
 }  // namespace

@@ -70,30 +70,3 @@ TEST(CharList, DroppingTheOuterBracketsOfATermText) {
 }
 
 }  // namespace
-
-namespace {
-
-// A character list keeps short lists inside itself and long ones on the heap;
-// copies and moves must carry the bytes either way.
-TEST(CharList, ShortAndLongListsCopyAndMove) {
-    for (std::size_t length : {std::size_t{0}, std::size_t{1}, common::byte_list::inline_capacity,
-                               common::byte_list::inline_capacity + 1, std::size_t{1000}}) {
-        SCOPED_TRACE(length);
-        char_list list;
-        for (std::size_t i = 0; i < length; ++i) list.push_back(static_cast<unsigned char>(i * 7));
-        ASSERT_EQ(list.size(), length);
-        const char_list copy = list;
-        EXPECT_EQ(copy, list);
-        char_list moved = std::move(list);
-        EXPECT_EQ(moved, copy);
-        EXPECT_TRUE(list.empty());  // NOLINT: a moved-from list is empty
-        list = moved;
-        EXPECT_EQ(list, copy);
-        moved = char_list{'x'};
-        EXPECT_EQ(moved, (char_list{'x'}));
-        EXPECT_EQ(common::reverse(common::reverse(copy)), copy);
-        for (std::size_t i = 0; i < length; ++i) ASSERT_EQ(copy[i], static_cast<unsigned char>(i * 7));
-    }
-}
-
-}  // namespace
