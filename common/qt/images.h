@@ -13,9 +13,6 @@ inline constexpr int drag_cursor_id = 9002;
 // Makes the images of the static library reachable; called once by the backend.
 void register_images();
 
-// An XPM image from a file or a resource; a null image when there is none.
-QImage read_xpm(const QString& path);
-
 QPixmap bitmap(int id);  // a null pixmap when there is no such bitmap
 QIcon main_icon();
 QCursor drag_cursor();

@@ -15,8 +15,7 @@ namespace {
 QColor colour_of(long rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF)); }
 
 // The faces draw their own raised or sunken look; the pressed one is swapped
-// in while the button is held down (QIcon has no pressed mode), and is only
-// decoded once a button is first pressed.
+// in while the button is held down (QIcon has no pressed mode).
 QIcon button_faces(const vpi::tb_button& b) {
     QIcon faces;
     faces.addPixmap(bitmap(b.released), QIcon::Normal);
