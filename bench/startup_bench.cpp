@@ -1,9 +1,11 @@
-// Start-up of each program against a bare Qt main window with a document area
-// built in the same binary, under the offscreen platform. Each sample is one
-// child process (a fresh start, as a user gets it): it times itself from the
-// making of the application object, through the main window built and shown
-// and the first idle pass of the event loop, to quitting, and reports that
-// time and its peak memory.
+// Start-up of each program against a floor: the same visible frame built the
+// plainest way in Qt (menus, toolbar with its faces and tips, help line,
+// "Messages" dock), in the same binary, under the offscreen platform. Each
+// sample is one child process (a fresh start, as a user gets it): it times
+// itself from the making of the application object, through the main window
+// built and shown and the first idle pass of the event loop, to quitting, and
+// reports that time and its peak memory. The summary says whether each
+// program starts within 1.10 times the floor's median and 2 MiB of its peak.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -11,25 +13,36 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame.h"
 #include "qt_backend.h"
+#include "qt_text.h"
 #include "tarvik_profile.h"
 #include "tarvik_win.h"
 #include "velmo_profile.h"
 #include "velmo_win.h"
 
 extern char** environ;
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void init_frame_images() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 
@@ -43,15 +56,89 @@ void close_main_window_when_idle() {
     });
 }
 
+// The floor: tarvik's frame as a plain Qt program would write it, with the
+// same images and texts, and nothing of the window library.
+void run_floor(int argc, char** argv) {
+    QApplication app(argc, argv);
+    init_frame_images();
+    const common::program_profile& p = tarvik::profile;
+    QMainWindow window;
+    window.setWindowTitle(vpiqt::to_qt(p.main_window_title));
+    window.setWindowIcon(QIcon(QStringLiteral(":/images/icon_9012.xpm")));
+    auto* area = new QMdiArea;
+    window.setCentralWidget(area);
+
+    for (const vpi::menu_item& item : common::main_menu(p).items) window.menuBar()->addAction(vpiqt::to_qt(item.text));
+    QMenu* windows = window.menuBar()->addMenu(QStringLiteral("&Window"));
+    windows->addAction(QStringLiteral("&Tile"), area, &QMdiArea::tileSubWindows);
+    windows->addAction(QStringLiteral("&Cascade"), area, &QMdiArea::cascadeSubWindows);
+    windows->addAction(QStringLiteral("&Arrange Icons"));
+
+    QPalette grey;
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    grey.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+
+    QToolBar* bar = window.addToolBar(QStringLiteral("toolbar"));
+    bar->setMovable(false);
+    bar->setPalette(grey);
+    bar->setAutoFillBackground(true);
+    bar->setIconSize(QSize(20, 20));
+    struct button {
+        int face;
+        const char *tip, *help;
+    };
+    // Released faces and "tip;help-line" texts, as the programs' toolbar has them.
+    const button buttons[] = {
+        {10026, "New", "New file"},
+        {10024, "Open", "Open file"},
+        {10022, "Save", "File save"},
+        {0, nullptr, nullptr},
+        {10018, "Undo", "Undo"},
+        {10016, "Redo", "Redo"},
+        {0, nullptr, nullptr},
+        {10014, "Cut", "Cut to clipboard"},
+        {10012, "Copy", "Copy to clipboard"},
+        {10010, "Paste", "Paste from clipboard"},
+        {0, nullptr, nullptr},
+        {0, nullptr, nullptr},
+        {10020, "Help", "Help"},
+    };
+    for (const button& b : buttons) {
+        if (!b.tip) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* action = bar->addAction(QIcon(QStringLiteral(":/images/bitmap_%1.xpm").arg(b.face)),
+                                         QString::fromLatin1(b.tip));
+        action->setToolTip(QString::fromLatin1(b.tip));
+        action->setStatusTip(QString::fromLatin1(b.help));
+    }
+
+    QStatusBar* help_line = window.statusBar();
+    help_line->setFont(QFont(QStringLiteral("Arial"), 10));
+    help_line->setSizeGripEnabled(false);
+    help_line->setPalette(grey);
+    help_line->setAutoFillBackground(true);
+
+    auto* messages = new QDockWidget(QStringLiteral("Messages"));
+    auto* pane = new QPlainTextEdit;
+    pane->setReadOnly(true);
+    messages->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    messages->setWidget(pane);
+    window.addDockWidget(Qt::BottomDockWidgetArea, messages);
+    window.resizeDocks({messages}, {pane->fontMetrics().height() * 8}, Qt::Vertical);
+
+    const QRect screen = window.screen()->availableGeometry();
+    window.resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
+    window.show();
+    close_main_window_when_idle();
+    app.exec();
+}
+
 int run_child(const std::string& mode, int argc, char** argv) {
     const auto start = clock_type::now();
-    if (mode == "bare") {
-        QApplication app(argc, argv);
-        QMainWindow window;
-        window.setCentralWidget(new QMdiArea);
-        window.show();
-        close_main_window_when_idle();
-        app.exec();
+    if (mode == "floor") {
+        run_floor(argc, argv);
     } else {
         vpiqt::qt_backend backend(argc, argv);
         vpi::set_backend(&backend);
@@ -115,10 +202,6 @@ void startup(benchmark::State& state, const char* mode) {
     state.counters["peak_KiB"] = static_cast<double>(peak);
 }
 
-BENCHMARK_CAPTURE(startup, bare_qt_window, "bare")->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startup, tarvik, "tarvik")->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startup, velmo, "velmo")->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-
 double median_seconds(std::vector<sample> v) {
     std::sort(v.begin(), v.end(), [](const sample& a, const sample& b) { return a.seconds < b.seconds; });
     return v.empty() ? 0 : v[v.size() / 2].seconds;
@@ -139,17 +222,45 @@ int main(int argc, char** argv) {
     const ssize_t n = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
     if (n > 0) self_path.assign(resolved, static_cast<std::size_t>(n));
 
-    benchmark::Initialize(&argc, argv);
+    // Repetitions interleaved unless the command line says otherwise.
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args{argv[0], interleave.data()};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    // One start a repetition, the repetitions of the three interleaved, so
+    // that a busy spell of the machine falls on all of them alike.
+    for (const auto& [name, mode] : {std::pair{"startup/plain_qt_frame", "floor"}, std::pair{"startup/tarvik", "tarvik"},
+                                     std::pair{"startup/velmo", "velmo"}})
+        benchmark::RegisterBenchmark(name, startup, mode)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(15)
+            ->ReportAggregatesOnly()
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double bare = median_seconds(samples["bare"]);
-    const long bare_peak = peak_kib(samples["bare"]);
+    // Start-up within this many times the floor's median, peak memory within
+    // this much of the floor's peak.
+    constexpr double time_bound = 1.10;
+    constexpr long peak_bound_kib = 2048;
+    const double floor = median_seconds(samples["floor"]);
+    const long floor_peak = peak_kib(samples["floor"]);
+    if (floor == 0) return 0;
+    std::printf("\nfloor (plain Qt frame): median %.1f ms, peak %ld KiB\n", floor * 1e3, floor_peak);
+    bool all_within = true;
     for (const char* program : {"tarvik", "velmo"}) {
-        if (samples[program].empty() || bare == 0) continue;
-        std::printf("%s: start-up %.2f times the bare window (median %.1f ms vs %.1f ms), peak memory %+ld KiB\n",
-                    program, median_seconds(samples[program]) / bare, median_seconds(samples[program]) * 1e3,
-                    bare * 1e3, peak_kib(samples[program]) - bare_peak);
+        if (samples[program].empty()) continue;
+        const double median = median_seconds(samples[program]);
+        const long extra = peak_kib(samples[program]) - floor_peak;
+        const bool within = median <= time_bound * floor && extra <= peak_bound_kib;
+        all_within = all_within && within;
+        std::printf("%-6s: median %.1f ms, %.2fx the floor (bound %.2fx), peak %+ld KiB (bound +%ld KiB): %s\n", program,
+                    median * 1e3, median / floor, time_bound, extra, peak_bound_kib,
+                    within ? "within bounds" : "OUT OF BOUNDS");
     }
+    std::printf("%s\n", all_within ? "all programs within bounds" : "some program is out of bounds");
     return 0;
 }
