@@ -1,4 +1,4 @@
-#include "vpi.h"
+#include "backend.h"
 
 #include <exception>
 #include <stdexcept>

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "editor_commands.h"
-#include "vpi.h"
+#include "backend.h"
 
 class QApplication;
 

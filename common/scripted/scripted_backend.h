@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "vpi.h"
+#include "backend.h"
 
 namespace scripted {
 
