@@ -173,7 +173,7 @@ TEST_F(editor_test, the_result_handler_passes_other_commands_to_the_main_window_
         common::win_result_Create(main_handle(), "text", "t");
         const vpi::window result = backend.window_of(newest_document());
         ASSERT_NE(result, vpi::window::none);
-        // The main window's handler leaves 10007 unhandled; the result window says handled all the same.
+        // The main window's handler leaves cmd_about unhandled; the result window says handled all the same.
         EXPECT_TRUE(vpi::win_SendEvent(result, vpi::event::menu(common::cmd_about)));
         EXPECT_EQ(main_h.menu_tags(), std::vector<int>{common::cmd_about});
         // The editor's own commands stay with the editor.
