@@ -17,21 +17,21 @@ vpi::menu_resource main_menu(const program_profile& p) {
 }
 
 vpi::dialog_resource about_dialog(const program_profile& p) {
-    const auto& c = p.about_controls;
+    const about_layout& l = p.about;
     auto text = [](int id, const dialog_box& b, std::string_view t) {
         return control_resource{id, control_kind::centred_text, b.x, b.y, b.width, b.height, std::string(t)};
     };
     return {std::string("О программе"_cp1251),
-            122,
-            26,
-            p.about_width,
-            p.about_height,
+            about_x,
+            about_y,
+            l.width,
+            l.height,
             {
-                {about_ok_id, control_kind::default_push_button, c[0].x, c[0].y, c[0].width, c[0].height, "OK"},
-                text(10001, c[1], p.about_description),
-                text(10002, c[2], "Version 1.0"),
-                text(10003, c[3], p.about_line_3),
-                text(10004, c[4], p.about_line_4),
+                {about_ok_id, control_kind::default_push_button, l.ok.x, l.ok.y, l.ok.width, l.ok.height, "OK"},
+                text(about_description_id, l.description, p.about_description),
+                text(about_version_id, l.version, "Version 1.0"),
+                text(about_line_3_id, l.line_3, p.about_line_3),
+                text(about_line_4_id, l.line_4, p.about_line_4),
             }};
 }
 
@@ -47,29 +47,31 @@ void program_goal(const program_profile& p, vpi::ehandler task_win_eh) {
 }
 
 void tb_project_toolbar_Create(vpi::window parent) {
-    auto button = [](int tag, int released, int pressed, const char* text) {
-        return tb_button{tag, pushb, released, pressed, released, text, 1, 1};
+    auto button = [](const toolbar_button& b) {
+        return tb_button{b.tag, pushb, b.released, b.pressed, b.released, std::string(b.text), 1, 1};
     };
-    TOOLBAR_CREATE(tb_top, 0xC0C0C0, parent,
+    const auto& [new_file, open, save, undo, redo, cut, copy, paste, help] = toolbar_buttons;
+    TOOLBAR_CREATE(tb_top, bar_colour, parent,
                    {
-                       button(cmd_new, 10026, 10025, "New;New file"),
-                       button(cmd_open, 10024, 10023, "Open;Open file"),
-                       button(cmd_save, 10022, 10021, "Save;File save"),
+                       button(new_file),
+                       button(open),
+                       button(save),
                        tb_separator{},
-                       button(cmd_undo, 10018, 10017, "Undo;Undo"),
-                       button(cmd_redo, 10016, 10015, "Redo;Redo"),
+                       button(undo),
+                       button(redo),
                        tb_separator{},
-                       button(cmd_cut, 10014, 10013, "Cut;Cut to clipboard"),
-                       button(cmd_copy, 10012, 10011, "Copy;Copy to clipboard"),
-                       button(cmd_paste, 10010, 10009, "Paste;Paste from clipboard"),
+                       button(cut),
+                       button(copy),
+                       button(paste),
                        tb_separator{},
                        tb_separator{},
-                       button(cmd_help, 10020, 10019, "Help;Help"),
+                       button(help),
                    });
 }
 
 void tb_help_line_Create(vpi::window parent) {
-    TOOLBAR_CREATE(tb_bottom, 0xC0C0C0, parent, {tb_text{tag_help_line, tb_context, 452, 0, family_arial, 10, 0, ""}});
+    TOOLBAR_CREATE(tb_bottom, bar_colour, parent,
+                   {tb_text{tag_help_line, tb_context, help_line_width, 0, family_arial, help_line_points, 0, ""}});
 }
 
 void dlg_about_dialog_Create(vpi::window parent) {
@@ -89,7 +91,7 @@ bool main_window_eh(vpi::window win, const vpi::event& e, const main_window_part
     case e_create:
         tb_project_toolbar_Create(win);
         tb_help_line_Create(win);
-        MSG_CREATE(100);
+        MSG_CREATE(message_pane_lines);
         return handled;
     case e_menu:
         switch (e.menu_tag) {
@@ -120,8 +122,8 @@ bool main_window_eh(vpi::window win, const vpi::event& e, const main_window_part
 void win_result_Create(vpi::window parent, std::string_view text, std::string_view title) {
     static const std::vector<int> flags{flag_sizing_border, flag_caption, flag_maximize,      flag_minimize,
                                         flag_close_box,     flag_clip_siblings, flag_clip_children, flag_hscroll};
-    const font f = font_Create(family_system, {}, 10);
-    edit_Create(document_window, rct{100, 80, 440, 240}, title, no_menu, parent, flags, f, false, true, text, 1,
+    const font f = font_Create(family_system, {}, result_window_points);
+    edit_Create(document_window, result_window_rect, title, no_menu, parent, flags, f, false, true, text, 1,
                 win_result_eh);
 }
 

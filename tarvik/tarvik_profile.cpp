@@ -14,15 +14,15 @@ const common::program_profile profile{
     .about_description = "Простейший синтаксический анализатор"_cp1251,
     .about_line_3 = "Разбор фразы по КС-грамматике"_cp1251,
     .about_line_4 = "Словарь из 19 словоформ"_cp1251,
-    .about_width = 214,
-    .about_height = 97,
-    .about_controls = {{
-        {87, 76, 36, 16},   // OK
-        {8, 8, 200, 11},    // 10001 description
-        {41, 24, 124, 10},  // 10002 version
-        {41, 40, 124, 10},  // 10003
-        {42, 57, 124, 10},  // 10004
-    }},
+    .about = {
+        .width = 214,
+        .height = 97,
+        .ok = {87, 76, 36, 16},
+        .description = {8, 8, 200, 11},
+        .version = {41, 24, 124, 10},
+        .line_3 = {41, 40, 124, 10},
+        .line_4 = {42, 57, 124, 10},
+    },
 };
 
 }  // namespace tarvik

@@ -14,7 +14,8 @@ QPixmap bitmap(int id) { return QPixmap(QStringLiteral(":/images/bitmap_%1.xpm")
 QIcon main_icon() { return QIcon(QStringLiteral(":/images/icon_%1.xpm").arg(main_icon_id)); }
 
 QCursor drag_cursor() {
-    return QCursor(QPixmap(QStringLiteral(":/images/cursor_%1.xpm").arg(drag_cursor_id)), 5, 4);
+    return QCursor(QPixmap(QStringLiteral(":/images/cursor_%1.xpm").arg(drag_cursor_id)), drag_cursor_hot_spot.x(),
+                   drag_cursor_hot_spot.y());
 }
 
 }  // namespace vpiqt

@@ -31,7 +31,7 @@ toolbar::toolbar(vpi::toolbar_style style, long colour, const std::vector<vpi::t
     setObjectName(style == vpi::tb_top ? QStringLiteral("toolbar") : QStringLiteral("help_line"));
     setMovable(false);
     setFloatable(false);
-    setIconSize(QSize(20, 20));
+    setIconSize(face_size);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, colour_of(colour));
     grey.setColor(QPalette::Button, colour_of(colour));

@@ -16,18 +16,20 @@ using vpi::resource_table;
 
 struct duplicate_case {
     const char* name;
+    int id;
     std::function<void(resource_table&)> add_first, add_again;
     std::function<std::string(const resource_table&)> kept;  // text of the registered resource
 };
 
 TEST(resource_table, a_second_resource_under_one_id_is_refused_and_the_first_kept) {
+    using common::about_dialog_id, common::menu_resource_id;
     const duplicate_case cases[] = {
-        {"menu", [](resource_table& t) { t.add_menu(10005, {{{1, "first"}}}); },
-         [](resource_table& t) { t.add_menu(10005, {{{1, "second"}}}); },
-         [](const resource_table& t) { return t.menu(10005)->items.at(0).text; }},
-        {"dialog", [](resource_table& t) { t.add_dialog(10000, {"first", 0, 0, 1, 1, {}}); },
-         [](resource_table& t) { t.add_dialog(10000, {"second", 0, 0, 1, 1, {}}); },
-         [](const resource_table& t) { return t.dialog(10000)->caption; }},
+        {"menu", menu_resource_id, [](resource_table& t) { t.add_menu(menu_resource_id, {{{1, "first"}}}); },
+         [](resource_table& t) { t.add_menu(menu_resource_id, {{{1, "second"}}}); },
+         [](const resource_table& t) { return t.menu(menu_resource_id)->items.at(0).text; }},
+        {"dialog", about_dialog_id, [](resource_table& t) { t.add_dialog(about_dialog_id, {"first", 0, 0, 1, 1, {}}); },
+         [](resource_table& t) { t.add_dialog(about_dialog_id, {"second", 0, 0, 1, 1, {}}); },
+         [](const resource_table& t) { return t.dialog(about_dialog_id)->caption; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,8 +40,7 @@ TEST(resource_table, a_second_resource_under_one_id_is_refused_and_the_first_kep
             ADD_FAILURE() << "the second registration was taken";
         } catch (const std::logic_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.name == std::string("menu") ? "10005" : "10000"), std::string::npos)
-                << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::to_string(c.id)), std::string::npos) << e.what();
         }
         EXPECT_EQ(c.kept(table), "first");
     }
@@ -74,9 +75,7 @@ TEST(resource_table, the_table_in_use_is_the_innermost_and_goes_back_when_it_end
 // registers its own menu and About dialog and sees its own.
 TEST(resource_table, each_program_run_has_its_own_resources) {
     const auto profile = [](std::string_view request, std::string_view description) {
-        return common::program_profile{"p_win", "P", request, "p.hlp", "R", description, "3", "4", 141, 97,
-                                       {{{52, 76, 36, 16}, {8, 8, 124, 10}, {8, 24, 124, 10}, {8, 40, 124, 10},
-                                         {8, 56, 124, 10}}}};
+        return common::program_profile{"p_win", "P", request, "p.hlp", "R", description, "3", "4", {}};
     };
     const common::program_profile first = profile("first", "first about"), second = profile("second", "second about");
     for (const auto* p : {&first, &second, &first}) {

@@ -32,7 +32,7 @@ protected:
     // Runs `steps` with one editor window open, whose handler is `doc_h`.
     void with_editor(std::string_view text, std::function<void(QPlainTextEdit*)> steps, bool auto_indent = true) {
         run_program(main_h.handler(), [&, text] {
-            doc = vpi::edit_Create(vpi::document_window, {100, 80, 440, 240}, cp("Окно"), vpi::no_menu,
+            doc = vpi::edit_Create(vpi::document_window, common::result_window_rect, cp("Окно"), vpi::no_menu,
                                    main_handle(), {vpi::flag_caption, vpi::flag_hscroll}, vpi::font{}, false,
                                    auto_indent, text, 1, doc_h.handler());
             steps(editor_of(newest_document()));
@@ -64,12 +64,14 @@ TEST_F(editor_test, the_result_window_opens_with_title_text_font_and_the_caret_a
         EXPECT_FALSE(e->isReadOnly());
         const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         EXPECT_EQ(e->font().family(), system.family());
-        EXPECT_EQ(e->font().pointSize(), 10);
+        EXPECT_EQ(e->font().pointSize(), common::result_window_points);
         EXPECT_EQ(e->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(e->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         EXPECT_EQ(e->lineWrapMode(), QPlainTextEdit::NoWrap);
-        // The client area is the rectangle 100, 80, 440, 240 of the document area.
-        EXPECT_EQ(QRect(e->mapTo(mdi_area()->viewport(), QPoint(0, 0)), e->size()), QRect(100, 80, 340, 160));
+        // The client area is the frame's rectangle of the document area.
+        const vpi::rct r = common::result_window_rect;
+        EXPECT_EQ(QRect(e->mapTo(mdi_area()->viewport(), QPoint(0, 0)), e->size()),
+                  QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
         EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     });
@@ -171,7 +173,7 @@ TEST_F(editor_test, the_result_handler_passes_other_commands_to_the_main_window_
         common::win_result_Create(main_handle(), "text", "t");
         const vpi::window result = backend.window_of(newest_document());
         ASSERT_NE(result, vpi::window::none);
-        // The main window's handler leaves 10007 unhandled; the result window says handled all the same.
+        // The main window's handler leaves cmd_about unhandled; the result window says handled all the same.
         EXPECT_TRUE(vpi::win_SendEvent(result, vpi::event::menu(common::cmd_about)));
         EXPECT_EQ(main_h.menu_tags(), std::vector<int>{common::cmd_about});
         // The editor's own commands stay with the editor.

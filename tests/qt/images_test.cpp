@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <set>
 
+#include "frame.h"
 #include "images.h"
 
 namespace qt_test {
@@ -14,41 +16,38 @@ protected:
     void SetUp() override { vpiqt::register_images(); }
 };
 
-struct face_pair {
-    int released, pressed;
-};
-
-// New, Open, Save, Help, Undo, Redo, Cut, Copy, Paste.
-const face_pair faces[] = {{10026, 10025}, {10024, 10023}, {10022, 10021}, {10020, 10019}, {10018, 10017},
-                           {10016, 10015}, {10014, 10013}, {10012, 10011}, {10010, 10009}};
-
 const QRgb white = qRgb(0xFF, 0xFF, 0xFF), black = qRgb(0, 0, 0), grey = qRgb(0x80, 0x80, 0x80);
 
 TEST_F(images_test, released_faces_are_raised_and_pressed_faces_sunken_with_the_picture_moved_in) {
-    for (const face_pair& f : faces) {
+    const int last = vpiqt::face_size.width() - 1, middle = vpiqt::face_size.width() / 2;
+    for (const common::toolbar_button& f : common::toolbar_buttons) {
         SCOPED_TRACE(f.released);
         const QImage up = vpiqt::bitmap(f.released).toImage(), down = vpiqt::bitmap(f.pressed).toImage();
-        ASSERT_EQ(up.size(), QSize(20, 20));
-        ASSERT_EQ(down.size(), QSize(20, 20));
+        ASSERT_EQ(up.size(), vpiqt::face_size);
+        ASSERT_EQ(down.size(), vpiqt::face_size);
         // Light upper and left edges, dark lower and right ones; the other way round when pressed.
         EXPECT_EQ(up.pixel(0, 0), white);
-        EXPECT_EQ(up.pixel(0, 10), white);
-        EXPECT_EQ(up.pixel(19, 19), black);
-        EXPECT_EQ(up.pixel(10, 19), black);
+        EXPECT_EQ(up.pixel(0, middle), white);
+        EXPECT_EQ(up.pixel(last, last), black);
+        EXPECT_EQ(up.pixel(middle, last), black);
         EXPECT_EQ(down.pixel(0, 0), grey);
-        EXPECT_EQ(down.pixel(10, 0), grey);
-        EXPECT_EQ(down.pixel(19, 19), white);
-        EXPECT_EQ(down.pixel(19, 10), white);
-        // The same picture, one pixel down and right.
-        for (int y = 2; y <= 16; ++y)
-            for (int x = 2; x <= 16; ++x) ASSERT_EQ(down.pixel(x + 1, y + 1), up.pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(down.pixel(middle, 0), grey);
+        EXPECT_EQ(down.pixel(last, last), white);
+        EXPECT_EQ(down.pixel(last, middle), white);
+        // The same picture, one pixel down and right, away from the edges.
+        for (int y = 2; y <= last - 3; ++y)
+            for (int x = 2; x <= last - 3; ++x) ASSERT_EQ(down.pixel(x + 1, y + 1), up.pixel(x, y)) << x << "," << y;
         EXPECT_NE(up, down);
     }
 }
 
 TEST_F(images_test, only_the_eighteen_face_ids_have_a_bitmap) {
-    for (int id = 10009; id <= 10026; ++id) EXPECT_FALSE(vpiqt::bitmap(id).isNull()) << id;
-    for (int id : {10008, 10027, vpiqt::main_icon_id}) EXPECT_TRUE(vpiqt::bitmap(id).isNull()) << id;
+    std::set<int> ids;
+    for (const common::toolbar_button& f : common::toolbar_buttons) ids.insert({f.released, f.pressed});
+    ASSERT_EQ(ids.size(), 18u) << "every face its own id";
+    for (int id : ids) EXPECT_FALSE(vpiqt::bitmap(id).isNull()) << id;
+    for (int id : {*ids.begin() - 1, *ids.rbegin() + 1, vpiqt::main_icon_id})
+        EXPECT_TRUE(vpiqt::bitmap(id).isNull()) << id;
 }
 
 TEST_F(images_test, the_icon_is_32_pixels_square_and_the_pointer_black_and_white_with_its_hot_spot) {
@@ -59,7 +58,7 @@ TEST_F(images_test, the_icon_is_32_pixels_square_and_the_pointer_black_and_white
     const QCursor pointer = vpiqt::drag_cursor();
     const QImage image = pointer.pixmap().toImage();
     ASSERT_EQ(image.size(), QSize(32, 32));
-    EXPECT_EQ(pointer.hotSpot(), QPoint(5, 4));
+    EXPECT_EQ(pointer.hotSpot(), vpiqt::drag_cursor_hot_spot);
     bool black_seen = false, white_seen = false;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {

@@ -83,7 +83,8 @@ TEST_F(program_end_test, from_a_dialog_handler_closes_the_dialog_and_the_waiting
         return vpi::handled;
     };
     run_program(h.handler(), [this] {
-        when_modal("resource_dialog", [](QWidget* d) { d->findChild<QPushButton*>("control_1")->click(); });
+        when_modal("resource_dialog",
+                   [](QWidget* d) { d->findChild<QPushButton*>(control_name(vpi::dialog_ok_id))->click(); });
         menu_command(common::cmd_about)->trigger();
         steps_went_on = true;
     });

@@ -41,6 +41,11 @@ QRect in_pixels(const QFontMetrics& m, int x, int y, int w, int h) {
     const double xu = letters / 52.0 / 4.0, yu = m.height() / 8.0;
     return {qRound(x * xu), qRound(y * yu), qRound(w * xu), qRound(h * yu)};
 }
+QRect in_pixels(const QFontMetrics& m, const common::dialog_box& b) {
+    return in_pixels(m, b.x, b.y, b.width, b.height);
+}
+
+QString text_of(std::string_view cp1251_text) { return QString::fromStdString(utf8(cp1251_text)); }
 
 TEST_F(resource_dialog_test, shows_caption_size_and_controls_from_the_resource) {
     run_about([](QDialog* d) {
@@ -48,36 +53,38 @@ TEST_F(resource_dialog_test, shows_caption_size_and_controls_from_the_resource) 
         EXPECT_TRUE(d->isModal());
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8("О программе"));
         const QFontMetrics m = d->fontMetrics();
-        EXPECT_EQ(d->size(), in_pixels(m, 0, 0, 141, 97).size());
+        const common::program_profile& p = test_profile();
+        EXPECT_EQ(d->size(), in_pixels(m, 0, 0, p.about.width, p.about.height).size());
 
-        auto* ok = d->findChild<QPushButton*>("control_1");
+        auto* ok = d->findChild<QPushButton*>(control_name(common::about_ok_id));
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), QStringLiteral("OK"));
         EXPECT_TRUE(ok->isDefault());
-        EXPECT_EQ(ok->geometry(), in_pixels(m, 52, 76, 36, 16));
+        EXPECT_EQ(ok->geometry(), in_pixels(m, p.about.ok));
 
         const struct {
-            const char* name;
-            const char* text;
+            int id;
+            QString text;
             QRect box;
         } texts[] = {
-            {"control_10001", "ЕЯ-интерфейс к динамической БД", in_pixels(m, 8, 8, 124, 10)},
-            {"control_10002", "Version 1.0", in_pixels(m, 8, 24, 124, 10)},
-            {"control_10003", "Третья строка", in_pixels(m, 8, 40, 124, 10)},
-            {"control_10004", "Четвёртая строка", in_pixels(m, 8, 56, 124, 10)},
+            {common::about_description_id, text_of(p.about_description), in_pixels(m, p.about.description)},
+            {common::about_version_id, "Version 1.0", in_pixels(m, p.about.version)},
+            {common::about_line_3_id, text_of(p.about_line_3), in_pixels(m, p.about.line_3)},
+            {common::about_line_4_id, text_of(p.about_line_4), in_pixels(m, p.about.line_4)},
         };
         for (const auto& t : texts) {
-            SCOPED_TRACE(t.name);
-            auto* label = d->findChild<QLabel*>(t.name);
+            SCOPED_TRACE(t.id);
+            auto* label = d->findChild<QLabel*>(control_name(t.id));
             ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->text(), QString::fromUtf8(t.text));
+            EXPECT_EQ(label->text(), t.text);
             EXPECT_EQ(label->geometry(), t.box);
             EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << "fits on its line";
         }
-        // Placed at 122, 26 units from the parent's client area.
+        // Placed at the frame's position from the parent's client area.
         const QWidget* main = find_widget<QMainWindow>("main_window");
-        EXPECT_EQ(d->pos(), main->geometry().topLeft() + in_pixels(m, 122, 26, 0, 0).topLeft());
+        const QPoint place = in_pixels(m, common::about_x, common::about_y, 0, 0).topLeft();
+        EXPECT_EQ(d->pos(), main->geometry().topLeft() + place);
         ok->click();
     });
     EXPECT_TRUE(returned);
@@ -91,7 +98,7 @@ struct way_out {
 
 TEST_F(resource_dialog_test, ok_and_enter_reach_the_handler_the_close_box_does_not) {
     const way_out ways[] = {
-        {"OK", [](QDialog* d) { d->findChild<QPushButton*>("control_1")->click(); }, true},
+        {"OK", [](QDialog* d) { d->findChild<QPushButton*>(control_name(common::about_ok_id))->click(); }, true},
         {"Enter", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); }, true},
         {"close box", [](QDialog* d) { d->close(); }, false},
     };
@@ -127,7 +134,7 @@ TEST_F(resource_dialog_test, an_unhandled_ok_closes_the_dialog_a_handled_one_lea
         bool open_after_ok = false;
         run_program(main_h.handler(), [&] {
             when_modal("resource_dialog", [&](QWidget* w) {
-                w->findChild<QPushButton*>("control_1")->click();
+                w->findChild<QPushButton*>(control_name(common::about_ok_id))->click();
                 open_after_ok = w->isVisible();
                 w->close();
             });

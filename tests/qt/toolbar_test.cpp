@@ -14,24 +14,25 @@
 namespace qt_test {
 namespace {
 
+// What the user reads on each button, in the frame's order.
 struct button_case {
     int tag;
     const char* tool_tip;
     const char* help_text;
-    int released, pressed;
 };
 
 const button_case buttons[] = {
-    {common::cmd_new, "New", "New file", 10026, 10025},
-    {common::cmd_open, "Open", "Open file", 10024, 10023},
-    {common::cmd_save, "Save", "File save", 10022, 10021},
-    {common::cmd_undo, "Undo", "Undo", 10018, 10017},
-    {common::cmd_redo, "Redo", "Redo", 10016, 10015},
-    {common::cmd_cut, "Cut", "Cut to clipboard", 10014, 10013},
-    {common::cmd_copy, "Copy", "Copy to clipboard", 10012, 10011},
-    {common::cmd_paste, "Paste", "Paste from clipboard", 10010, 10009},
-    {common::cmd_help, "Help", "Help", 10020, 10019},
+    {common::cmd_new, "New", "New file"},
+    {common::cmd_open, "Open", "Open file"},
+    {common::cmd_save, "Save", "File save"},
+    {common::cmd_undo, "Undo", "Undo"},
+    {common::cmd_redo, "Redo", "Redo"},
+    {common::cmd_cut, "Cut", "Cut to clipboard"},
+    {common::cmd_copy, "Copy", "Copy to clipboard"},
+    {common::cmd_paste, "Paste", "Paste from clipboard"},
+    {common::cmd_help, "Help", "Help"},
 };
+static_assert(std::size(buttons) == common::toolbar_buttons.size());
 
 class toolbar_test : public backend_test {
 protected:
@@ -68,28 +69,32 @@ TEST_F(toolbar_test, has_the_nine_buttons_in_order_with_separators_faces_and_tip
         ASSERT_EQ(actions.size(), 9);
         for (int i = 0; i < 9; ++i) {
             SCOPED_TRACE(buttons[i].tool_tip);
+            const common::toolbar_button& frame = common::toolbar_buttons[i];
+            ASSERT_EQ(frame.tag, buttons[i].tag);
             EXPECT_EQ(actions[i]->data().toInt(), buttons[i].tag);
             EXPECT_EQ(actions[i]->toolTip(), QString::fromLatin1(buttons[i].tool_tip));
             EXPECT_EQ(actions[i]->statusTip(), QString::fromLatin1(buttons[i].help_text));
             EXPECT_TRUE(actions[i]->isEnabled());
             EXPECT_TRUE(toolbar()->widgetForAction(actions[i])->isVisible());
-            const QPixmap face = actions[i]->icon().pixmap(QSize(20, 20));
+            const QPixmap face = actions[i]->icon().pixmap(vpiqt::face_size);
             ASSERT_FALSE(face.isNull());
-            EXPECT_EQ(face.size(), QSize(20, 20));
-            EXPECT_EQ(face.toImage(), vpiqt::bitmap(buttons[i].released).toImage());
+            EXPECT_EQ(face.size(), vpiqt::face_size);
+            EXPECT_EQ(face.toImage(), vpiqt::bitmap(frame.released).toImage());
         }
-        EXPECT_EQ(toolbar()->iconSize(), QSize(20, 20));
+        EXPECT_EQ(toolbar()->iconSize(), vpiqt::face_size);
     });
 }
 
 TEST_F(toolbar_test, a_pressed_button_shows_its_pressed_face_while_held_down) {
     run_frame([] {
+        const common::toolbar_button& faces = common::toolbar_buttons[2];
+        ASSERT_EQ(faces.tag, common::cmd_save);
         auto* save = qobject_cast<QToolButton*>(toolbar()->widgetForAction(button_actions()[2]));
         ASSERT_NE(save, nullptr);
         QTest::mousePress(save, Qt::LeftButton);
-        EXPECT_EQ(save->icon().pixmap(QSize(20, 20)).toImage(), vpiqt::bitmap(10021).toImage());
+        EXPECT_EQ(save->icon().pixmap(vpiqt::face_size).toImage(), vpiqt::bitmap(faces.pressed).toImage());
         QTest::mouseRelease(save, Qt::LeftButton);
-        EXPECT_EQ(save->icon().pixmap(QSize(20, 20)).toImage(), vpiqt::bitmap(10022).toImage());
+        EXPECT_EQ(save->icon().pixmap(vpiqt::face_size).toImage(), vpiqt::bitmap(faces.released).toImage());
     });
 }
 
@@ -109,20 +114,20 @@ TEST_F(toolbar_test, each_button_posts_its_command_to_the_main_window) {
     });
 }
 
-TEST_F(toolbar_test, the_help_line_is_a_grey_bottom_bar_with_a_452_pixel_arial_field) {
+TEST_F(toolbar_test, the_help_line_is_a_grey_bottom_bar_with_a_fixed_width_arial_field) {
     run_frame([] {
         auto* line = find_widget<QToolBar>("help_line");
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(find_widget<QMainWindow>("main_window")->toolBarArea(line), Qt::BottomToolBarArea);
         ASSERT_NE(help_text(), nullptr);
-        EXPECT_EQ(help_text()->width(), 452);
+        EXPECT_EQ(help_text()->width(), common::help_line_width);
         EXPECT_EQ(help_text()->font().family(), QStringLiteral("Arial"));
-        EXPECT_EQ(help_text()->font().pointSize(), 10);
+        EXPECT_EQ(help_text()->font().pointSize(), common::help_line_points);
         EXPECT_FALSE(help_text()->font().bold());
         EXPECT_EQ(help_text()->palette().color(QPalette::WindowText), QColor(Qt::black));
         EXPECT_TRUE(help_text()->text().isEmpty());
         for (QToolBar* bar : {toolbar(), line}) {
-            EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+            EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(QRgb(common::bar_colour)));
             EXPECT_TRUE(bar->autoFillBackground());
         }
     });
@@ -149,9 +154,9 @@ TEST_F(toolbar_test, a_help_line_with_an_initial_text_returns_to_it) {
     h.answer = [](vpi::window w, const vpi::event& e) {
         if (e.kind != vpi::e_create) return vpi::not_handled;
         common::tb_project_toolbar_Create(w);
-        vpi::TOOLBAR_CREATE(vpi::tb_bottom, 0xC0C0C0, w,
-                            {vpi::tb_text{common::tag_help_line, vpi::tb_context, 452, 0, vpi::family_arial, 10, 0,
-                                          cp("Готово")}});
+        vpi::TOOLBAR_CREATE(vpi::tb_bottom, common::bar_colour, w,
+                            {vpi::tb_text{common::tag_help_line, vpi::tb_context, common::help_line_width, 0,
+                                          vpi::family_arial, common::help_line_points, 0, cp("Готово")}});
         return vpi::handled;
     };
     run_program(h.handler(), [] {

@@ -13,8 +13,7 @@ using namespace vpi;
 
 constexpr common::program_profile profile{
     "test_win", "Проверка"_cp1251, "Запрос"_cp1251, "test_win.hlp", "Результат"_cp1251,
-    "Описание"_cp1251, "Строка 3"_cp1251, "Строка 4"_cp1251, 141, 97,
-    {{{52, 76, 36, 16}, {8, 8, 124, 10}, {8, 24, 124, 10}, {8, 40, 124, 10}, {8, 56, 124, 10}}},
+    "Описание"_cp1251, "Строка 3"_cp1251, "Строка 4"_cp1251, {},  // the scripted backend shows no sizes
 };
 
 int loads = 0;
@@ -23,7 +22,7 @@ bool task_win_eh(window win, const event& e) {
     if (e.kind == e_create) {
         common::tb_project_toolbar_Create(win);
         common::tb_help_line_Create(win);
-        MSG_CREATE(100);
+        MSG_CREATE(common::message_pane_lines);
         return handled;
     }
     if (e.kind == e_size) {

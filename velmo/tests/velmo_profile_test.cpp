@@ -23,30 +23,43 @@ TEST(VelmoProfile, MenuBarHoldsTheThreeCommands) {
     EXPECT_EQ(menu.items[2].text, "Выход"_cp1251);
 }
 
-struct control_place {
-    int id, x, y, width, height;
-};
-
+// Each control of the About dialog takes its id, kind, text and place from
+// the frame and velmo's profile, in the frame's order, and lies inside it.
 TEST(VelmoProfile, AboutDialogHasVelmosSizeTextsAndPlaces) {
     const vpi::dialog_resource about = common::about_dialog(profile);
-    EXPECT_EQ(about.width, 141);
-    EXPECT_EQ(about.height, 97);
-    const control_place places[] = {
-        {1, 52, 76, 36, 16}, {10001, 8, 8, 124, 10}, {10002, 8, 24, 124, 10},
-        {10003, 8, 40, 124, 10}, {10004, 8, 56, 124, 10},
+    EXPECT_EQ(about.caption, "О программе"_cp1251);
+    EXPECT_EQ(about.x, common::about_x);
+    EXPECT_EQ(about.y, common::about_y);
+    EXPECT_EQ(about.width, profile.about.width);
+    EXPECT_EQ(about.height, profile.about.height);
+    using kind = vpi::control_kind;
+    const struct {
+        int id;
+        kind k;
+        std::string_view text;
+        common::dialog_box place;
+    } controls[] = {
+        {common::about_ok_id, kind::default_push_button, "OK", profile.about.ok},
+        {common::about_description_id, kind::centred_text, "ЕЯ-интерфейс к динамической БД"_cp1251,
+         profile.about.description},
+        {common::about_version_id, kind::centred_text, "Version 1.0", profile.about.version},
+        {common::about_line_3_id, kind::centred_text, profile.about_line_3, profile.about.line_3},
+        {common::about_line_4_id, kind::centred_text, profile.about_line_4, profile.about.line_4},
     };
-    ASSERT_EQ(about.controls.size(), std::size(places));
-    for (std::size_t i = 0; i < std::size(places); ++i) {
+    ASSERT_EQ(about.controls.size(), std::size(controls));
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
         const vpi::control_resource& c = about.controls[i];
-        SCOPED_TRACE(places[i].id);
-        EXPECT_EQ(c.id, places[i].id);
-        EXPECT_EQ(c.x, places[i].x);
-        EXPECT_EQ(c.y, places[i].y);
-        EXPECT_EQ(c.width, places[i].width);
-        EXPECT_EQ(c.height, places[i].height);
-        EXPECT_FALSE(c.text.empty());
+        SCOPED_TRACE(controls[i].id);
+        EXPECT_EQ(c.id, controls[i].id);
+        EXPECT_EQ(c.kind, controls[i].k);
+        EXPECT_EQ(c.text, controls[i].text);
+        EXPECT_EQ(c.x, controls[i].place.x);
+        EXPECT_EQ(c.y, controls[i].place.y);
+        EXPECT_EQ(c.width, controls[i].place.width);
+        EXPECT_EQ(c.height, controls[i].place.height);
+        EXPECT_LE(c.x + c.width, about.width) << "inside the dialog";
+        EXPECT_LE(c.y + c.height, about.height) << "inside the dialog";
     }
-    EXPECT_EQ(about.controls[1].text, "ЕЯ-интерфейс к динамической БД"_cp1251);
 }
 
 }  // namespace

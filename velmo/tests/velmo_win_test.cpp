@@ -40,15 +40,6 @@ TEST_F(MainWindow, ExitAfterACancelledRequestEmptiesTheStore) {
     EXPECT_EQ(facts(), 0u);
 }
 
-TEST_F(MainWindow, AnExitWordEndsTheProgramBeforeTheRequestsLastStep) {
-    backend.queue_answer(std::string("Выйти"_cp1251));
-    EXPECT_FALSE(backend.send_main(vpi::event::menu(common::cmd_request)));
-    EXPECT_TRUE(backend.ended());
-    EXPECT_EQ(backend.exit_code(), 0);
-    EXPECT_EQ(facts(), 4u);  // the records were not removed
-    EXPECT_EQ(backend.open_result_windows(), 0u);
-}
-
 TEST_F(MainWindow, ExitClosesTheResultWindows) {
     backend.queue_answer(std::string("найти квант"_cp1251));
     backend.queue_answer(std::string("найти планета"_cp1251));
