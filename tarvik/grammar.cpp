@@ -1,6 +1,9 @@
 #include "grammar.h"
 
 #include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "cp1251.h"
 #include "dictionary.h"
@@ -9,6 +12,29 @@
 namespace tarvik {
 
 namespace {
+
+using word_span = std::span<const std::string>;
+
+// The readings of a subject group, in the order they are tried.
+enum class subject_reading { attributes_then_subject_word, homogeneous_subjects };
+
+struct subject_parse {
+    subject_group group;
+    word_span rest;  // the words after the subject group
+};
+// A leading run of words of one kind, and the words after it.
+template <class Record>
+struct run_parse {
+    std::vector<Record> run;
+    word_span rest;  // at least one word
+};
+using attributes_parse = run_parse<attribute>;
+using subjects_parse = run_parse<subject_word>;
+
+std::optional<subject_parse> subj_phrase(word_span words, subject_reading reading);
+std::optional<predicate_group> pred_phrase(word_span words);
+std::optional<attributes_parse> def_list_make(word_span words);
+std::optional<subjects_parse> subj_list_make(word_span words);
 
 void write_rejection() {
     vpi::write("Синтаксис предложения некорректен. "_cp1251);
@@ -98,6 +124,8 @@ std::optional<sentence_tree> sentex(const slist& words) {
     return std::nullopt;
 }
 
+namespace {
+
 // subject_group ::= attribute_list subject_word   -- subject_phrase
 //                 | subject_list                  -- homog_subject_phrase
 //
@@ -134,5 +162,7 @@ std::optional<attributes_parse> def_list_make(word_span words) { return leading_
 
 // subject_list ::= subject_word*   -- followed by at least one word
 std::optional<subjects_parse> subj_list_make(word_span words) { return leading_run(words, subject_word_of); }
+
+}  // namespace
 
 }  // namespace tarvik

@@ -1,6 +1,8 @@
 #include "phrase_request.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "char_list.h"
 #include "cp1251.h"
@@ -11,6 +13,11 @@
 
 namespace tarvik {
 
+namespace {
+
+// The words of the phrase in order, each checked against the dictionary right
+// after it has been split off; nothing once a word is missing (the word
+// check has shown its box, and the rest of the phrase is not looked at).
 std::optional<slist> toklist(std::string_view phrase) {
     slist words;
     words.reserve(phrase.size() / 2 + 1);  // every word but the last ends at a delimiter
@@ -24,8 +31,6 @@ std::optional<slist> toklist(std::string_view phrase) {
     return words;
 }
 
-namespace {
-
 // The word list's term text without its brackets, taken apart and put
 // together again as a character list.
 std::optional<std::string> word_list_text(const slist& words) {
@@ -37,8 +42,8 @@ std::optional<std::string> word_list_text(const slist& words) {
     return common::pack(common::reverse(std::move(backwards->rest)));
 }
 
-}  // namespace
-
+// Splits, parses and shows the phrase: the two information boxes and the
+// result window, or what the word check or the grammar reported.
 void analyse_sentence(vpi::window win, std::string_view phrase) {
     std::optional<slist> words = toklist(phrase);
     if (!words) return;
@@ -50,6 +55,8 @@ void analyse_sentence(vpi::window win, std::string_view phrase) {
     vpi::dlg_Note("Список слов : "_cp1251, *list_text);
     win_грамматический_разбор_Create(win, term_text(*tree));
 }
+
+}  // namespace
 
 bool phrase_request(vpi::window win) {
     clear_database();
