@@ -119,13 +119,7 @@ bool main_window_eh(vpi::window win, const vpi::event& e, const main_window_part
     }
 }
 
-void win_result_Create(vpi::window parent, std::string_view text, std::string_view title) {
-    static const std::vector<int> flags{flag_sizing_border, flag_caption, flag_maximize,      flag_minimize,
-                                        flag_close_box,     flag_clip_siblings, flag_clip_children, flag_hscroll};
-    const font f = font_Create(family_system, {}, result_window_points);
-    edit_Create(document_window, result_window_rect, title, no_menu, parent, flags, f, false, true, text, 1,
-                win_result_eh);
-}
+namespace {
 
 bool win_result_eh(vpi::window win, const vpi::event& e) {
     switch (e.kind) {
@@ -142,6 +136,16 @@ bool win_result_eh(vpi::window win, const vpi::event& e) {
     default:
         return not_handled;
     }
+}
+
+}  // namespace
+
+void win_result_Create(vpi::window parent, std::string_view text, std::string_view title) {
+    static const std::vector<int> flags{flag_sizing_border, flag_caption, flag_maximize,      flag_minimize,
+                                        flag_close_box,     flag_clip_siblings, flag_clip_children, flag_hscroll};
+    const font f = font_Create(family_system, {}, result_window_points);
+    edit_Create(document_window, result_window_rect, title, no_menu, parent, flags, f, false, true, text, 1,
+                win_result_eh);
 }
 
 }  // namespace common

@@ -123,6 +123,5 @@ bool main_window_eh(vpi::window win, const vpi::event& e, const main_window_part
 
 // Opens one more result window with the program's title and the text.
 void win_result_Create(vpi::window parent, std::string_view text, std::string_view title);
-bool win_result_eh(vpi::window win, const vpi::event& e);
 
 }  // namespace common
