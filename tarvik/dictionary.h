@@ -57,12 +57,6 @@ using dictionary_store = common::fact_store<fact::d_noun, fact::d_pronoun, fact:
 // The program's one fact store.
 dictionary_store& store();
 
-// Exact byte equality. Many word forms have the same length, so the first
-// bytes are compared in place before the rest is.
-inline bool same_text(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a.substr(1) == b.substr(1)));
-}
-
 // A lookup of one word in one kind, kept as a choice: each next() moves on to
 // the following fact whose text equals the word, in insertion order, and
 // returns false when there is none. The word is compared in place; nothing is
@@ -73,7 +67,8 @@ public:
     explicit lookup(std::string_view word) : kind_(&store().kind<Fact>()), place_(kind_->enumerate()), word_(word) {}
 
     bool next() {
-        return kind_->next_fitting(place_, [w = word_](const Fact& f) { return same_text(f.word, w); }) != nullptr;
+        const auto equal = [w = word_](const Fact& f) { return std::string_view(f.word) == w; };
+        return kind_->next_fitting(place_, equal) != nullptr;
     }
 
 private:
