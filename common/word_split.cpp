@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "high_byte_run.h"
-
 namespace common {
 
 bool member(unsigned char c, std::span<const unsigned char> l) {
@@ -11,7 +9,7 @@ bool member(unsigned char c, std::span<const unsigned char> l) {
 }
 
 std::size_t symbol_counter(std::string_view s) {
-    std::size_t n = high_byte_run(s);  // no delimiter there
+    std::size_t n = 0;
     while (n < s.size() && !is_word_delimiter(static_cast<unsigned char>(s[n]))) ++n;
     return n;
 }

@@ -28,19 +28,11 @@ constexpr std::array adjectives{"регулируемый"_cp1251, "аналог
 constexpr std::array participles{"работающий"_cp1251};
 constexpr std::array particles{"не"_cp1251};
 
-// Each source's facts, made once at compile time from its words in their
-// order; loading copies them into the store.
-template <class Fact, std::size_t N>
-constexpr std::array<Fact, N> facts_of(const std::array<std::string_view, N>& words) {
-    std::array<Fact, N> facts{};
-    for (std::size_t i = 0; i < N; ++i) facts[i] = Fact(words[i]);
-    return facts;
-}
-
-template <class Fact, std::size_t N>
-void load(const std::array<Fact, N>& facts) {
+// Appends one fact of the kind for each word of its source, in order.
+template <class Fact>
+void load(std::span<const std::string_view> words) {
     auto& kind = store().kind<Fact>();
-    for (const Fact& f : facts) kind.append(f);
+    for (std::string_view w : words) kind.append(Fact(w));
 }
 
 }  // namespace
@@ -77,18 +69,12 @@ std::span<const std::string_view> participle() { return participles; }
 std::span<const std::string_view> particle() { return particles; }
 
 void assert_database() {
-    static constexpr auto noun_facts = facts_of<fact::d_noun>(nouns);
-    static constexpr auto pronoun_facts = facts_of<fact::d_pronoun>(pronouns);
-    static constexpr auto verb_facts = facts_of<fact::d_verb>(verbs);
-    static constexpr auto adjective_facts = facts_of<fact::d_adjective>(adjectives);
-    static constexpr auto participle_facts = facts_of<fact::d_participle>(participles);
-    static constexpr auto particle_facts = facts_of<fact::d_particle>(particles);
-    load(noun_facts);
-    load(pronoun_facts);
-    load(verb_facts);
-    load(adjective_facts);
-    load(participle_facts);
-    load(particle_facts);
+    load<fact::d_noun>(noun());
+    load<fact::d_pronoun>(pronoun());
+    load<fact::d_verb>(verb());
+    load<fact::d_adjective>(adjective());
+    load<fact::d_participle>(participle());
+    load<fact::d_particle>(particle());
 }
 
 // The six kinds are the whole store: emptied kind by kind, in declaration

@@ -5,8 +5,6 @@
 #pragma once
 
 #include <span>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 #include "fact_store.h"
@@ -14,32 +12,13 @@
 namespace tarvik {
 
 // The fact kinds, one record type per category; the category is the kind.
-// A word form held inside its fact: the forms of the dictionary are short, so
-// a fact is a small value that is copied into the store, and removed from it,
-// without touching the heap.
-class word_text {
-public:
-    static constexpr std::size_t capacity = 23;
-
-    constexpr word_text() = default;
-    constexpr explicit word_text(std::string_view w) : size_(static_cast<unsigned char>(w.size())) {
-        if (w.size() > capacity) throw std::length_error("word form too long for the dictionary");
-        for (std::size_t i = 0; i < w.size(); ++i) bytes_[i] = w[i];
-    }
-    constexpr std::string_view view() const { return {bytes_, size_}; }
-    constexpr operator std::string_view() const { return view(); }
-
-private:
-    char bytes_[capacity]{};
-    unsigned char size_ = 0;
-};
-
 namespace fact {
-// A fact holds its own copy of its word form.
+// A fact's word form is one of the dictionary's constant texts, which live
+// for the whole run, so a fact keeps a view of it.
 struct word_fact {
-    constexpr word_fact() = default;
-    constexpr explicit word_fact(std::string_view w) : word(w) {}
-    word_text word;
+    word_fact() = default;
+    explicit word_fact(std::string_view w) : word(w) {}
+    std::string_view word;
 };
 struct d_noun : word_fact { using word_fact::word_fact; };
 struct d_pronoun : word_fact { using word_fact::word_fact; };
@@ -57,12 +36,6 @@ using dictionary_store = common::fact_store<fact::d_noun, fact::d_pronoun, fact:
 // The program's one fact store.
 dictionary_store& store();
 
-// Exact byte equality. Many word forms have the same length, so the first
-// bytes are compared in place before the rest is.
-inline bool same_text(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a.substr(1) == b.substr(1)));
-}
-
 // A lookup of one word in one kind, kept as a choice: each next() moves on to
 // the following fact whose text equals the word, in insertion order, and
 // returns false when there is none. The word is compared in place; nothing is
@@ -73,7 +46,7 @@ public:
     explicit lookup(std::string_view word) : kind_(&store().kind<Fact>()), place_(kind_->enumerate()), word_(word) {}
 
     bool next() {
-        return kind_->next_fitting(place_, [w = word_](const Fact& f) { return same_text(f.word, w); }) != nullptr;
+        return kind_->next_fitting(place_, [w = word_](const Fact& f) { return f.word == w; }) != nullptr;
     }
 
 private:

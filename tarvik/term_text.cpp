@@ -1,9 +1,6 @@
 #include "term_text.h"
 
 #include <array>
-#include <cstring>
-
-#include "high_byte_run.h"
 
 namespace tarvik {
 
@@ -25,20 +22,13 @@ constexpr std::array<char, 256> escapes = [] {
 void term_writer::quoted(std::string_view text) {
     char* out = at;  // a local: stores through char* could alias a member
     *out++ = '"';
-    const std::size_t plain = common::high_byte_run(text);  // nothing to escape there
-    if (plain != 0) {
-        std::memcpy(out, text.data(), plain);
-        out += plain;
-    }
-    const char* p = text.data() + plain;
-    const char* const end = text.data() + text.size();
-    for (; p != end; ++p) {
-        const char escape = escapes[static_cast<unsigned char>(*p)];
+    for (const char c : text) {
+        const char escape = escapes[static_cast<unsigned char>(c)];
         if (escape != 0) {
             *out++ = '\\';
             *out++ = escape;
         } else {
-            *out++ = *p;
+            *out++ = c;
         }
     }
     *out++ = '"';

@@ -25,11 +25,9 @@ constexpr std::string_view answer_3 = "\" находится по адресу :
 constexpr std::string_view answer_6 = " Телефон руководителя : "_cp1251;
 constexpr std::string_view answer_9 = " Факс : "_cp1251;
 
-bool begins_with(std::string_view word, std::string_view prefix) { return word.substr(0, prefix.size()) == prefix; }
-
 // exit word: "вых..." | "вый..." | "exit" | "quit"
 bool is_exit_word(std::string_view word) {
-    if (begins_with(word, "вых"_cp1251) || begins_with(word, "вый"_cp1251)) return true;
+    if (word.starts_with("вых"_cp1251) || word.starts_with("вый"_cp1251)) return true;
     const std::string lowered = upper_lower_cyr(word);
     return lowered == "exit" || lowered == "quit";
 }
@@ -86,7 +84,8 @@ void do_right_form(vpi::window win, std::string_view first, std::string_view las
 }
 
 bool keyword(std::string_view word) {
-    return begins_with(word, "най"_cp1251) || begins_with(word, "выда"_cp1251) || begins_with(word, "выве"_cp1251);
+    return word.starts_with("най"_cp1251) || word.starts_with("выда"_cp1251) ||
+           word.starts_with("выве"_cp1251);
 }
 
 void access_database(vpi::window win, std::string_view key) { search_manufacturer(win, key); }
