@@ -1,6 +1,10 @@
 #include "query_request.h"
 
+#include <string>
+#include <string_view>
+
 #include "cp1251.h"
+#include "enterprise_table.h"
 #include "edit_results.h"
 #include "query_words.h"
 
@@ -24,6 +28,21 @@ constexpr std::string_view answer_1 = "Интересующее Вас \""_cp125
 constexpr std::string_view answer_3 = "\" находится по адресу : "_cp1251;
 constexpr std::string_view answer_6 = " Телефон руководителя : "_cp1251;
 constexpr std::string_view answer_9 = " Факс : "_cp1251;
+
+// Acts on the command word First with the search key Last.
+void do_right_form(vpi::window win, std::string_view first, std::string_view last);
+
+// Whether Word is a search word.
+bool keyword(std::string_view word);
+
+void access_database(vpi::window win, std::string_view key);
+
+// Opens the answer window for the enterprise whose key is Key, or reports
+// that there is none.
+void search_manufacturer(vpi::window win, std::string_view key);
+
+// Appends the six fields of A, separated by ", ", to Text.
+void address_transform_to_string(const address& a, std::string& text);
 
 // exit word: "вых..." | "вый..." | "exit" | "quit"
 bool is_exit_word(std::string_view word) {
@@ -61,6 +80,8 @@ bool query_request(vpi::window win) {
     clear_database();
     return vpi::handled;
 }
+
+namespace {
 
 void do_right_form(vpi::window win, std::string_view first, std::string_view last) {
     if (keyword(first)) {
@@ -119,5 +140,7 @@ void address_transform_to_string(const address& a, std::string& text) {
         text += fields[i];
     }
 }
+
+}  // namespace
 
 }  // namespace velmo
