@@ -108,6 +108,11 @@ bool scripted_backend::send_newest_result(const vpi::event& e) {
     return !ended_;
 }
 
+bool scripted_backend::choose_menu_command(int tag) {
+    const vpi::event e = vpi::event::menu(tag);
+    return open_result_windows() > 0 ? send_newest_result(e) : send_main(e);
+}
+
 void scripted_backend::close_main() {
     for (auto& rec : windows_) rec.open = false;
     ended_ = true;

@@ -29,6 +29,9 @@ public:
     // `unhandled`. Returns false once the program has ended.
     bool send_main(const vpi::event& e);
     bool send_newest_result(const vpi::event& e);
+    // A command chosen from the menu bar: it goes to the active document
+    // window, the newest one still open, else to the main window.
+    bool choose_menu_command(int tag);
     // The main window's close box: the window closes, no handler is asked.
     void close_main();
     bool ended() const { return ended_; }
