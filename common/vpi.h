@@ -179,7 +179,9 @@ void vpi_SetAttrVal(int attribute, long value);
 void vpi_Init(const std::vector<int>& flags, ehandler handler, menu_ref menu, std::string_view application_name,
               std::string_view title);
 
-// Modal prompt; the text on OK (empty included), nothing on Cancel.
+// Modal prompt; the text on OK (empty included), nothing on Cancel. The user
+// can give at most prompt_max_length characters.
+inline constexpr int prompt_max_length = 499;
 std::optional<std::string> dlg_GetStr(std::string_view title, std::string_view prompt, std::string_view initial);
 void dlg_Note(std::string_view caption, std::string_view text);
 void dlg_Error(std::string_view text);

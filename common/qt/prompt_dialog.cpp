@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "vpi.h"
+
 namespace vpiqt {
 
 prompt_dialog::prompt_dialog(const QString& title, const QString& prompt, const QString& initial, QWidget* parent)
@@ -20,7 +22,7 @@ prompt_dialog::prompt_dialog(const QString& title, const QString& prompt, const 
     label->setBuddy(input_);
 
     input_->setObjectName(QStringLiteral("prompt_input"));
-    input_->setMaxLength(prompt_max_length);  // caps typing and pasting alike
+    input_->setMaxLength(vpi::prompt_max_length);  // caps typing and pasting alike
     input_->setText(initial);
     input_->selectAll();
     input_->setMinimumWidth(360);

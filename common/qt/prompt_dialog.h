@@ -7,8 +7,6 @@
 
 namespace vpiqt {
 
-inline constexpr int prompt_max_length = 499;
-
 class prompt_dialog final : public QDialog {
     Q_OBJECT
 public:

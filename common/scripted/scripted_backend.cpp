@@ -108,6 +108,11 @@ bool scripted_backend::send_newest_result(const vpi::event& e) {
     return !ended_;
 }
 
+bool scripted_backend::choose_menu_command(int tag) {
+    const vpi::event e = vpi::event::menu(tag);
+    return open_result_windows() > 0 ? send_newest_result(e) : send_main(e);
+}
+
 void scripted_backend::close_main() {
     for (auto& rec : windows_) rec.open = false;
     ended_ = true;
@@ -142,6 +147,9 @@ std::optional<std::string> scripted_backend::get_string(std::string_view title, 
     if (!answers_.empty()) {
         answer = std::move(answers_.front());
         answers_.pop_front();
+        // The prompt holds no more than a user can type into it.
+        if (answer && answer->size() > static_cast<std::size_t>(vpi::prompt_max_length))
+            answer->resize(vpi::prompt_max_length);
     }
     if (recording())
         line("prompt " + quoted(title) + " " + quoted(prompt) + " " + quoted(initial) + " -> " +

@@ -21,14 +21,17 @@ public:
     explicit scripted_backend(std::ostream* out);
 
     // ---- driving ----
-    // The next dlg_GetStr gives this Windows-1251 text / is cancelled. A
-    // prompt with nothing queued is cancelled.
+    // The next dlg_GetStr gives this Windows-1251 text, as much of it as the
+    // prompt holds, or is cancelled. A prompt with nothing queued is cancelled.
     void queue_answer(std::string text);
     void queue_cancel();
     // Sends an event as the user's action would, and records `handled` or
     // `unhandled`. Returns false once the program has ended.
     bool send_main(const vpi::event& e);
     bool send_newest_result(const vpi::event& e);
+    // A command chosen from the menu bar: it goes to the active document
+    // window, the newest one still open, else to the main window.
+    bool choose_menu_command(int tag);
     // The main window's close box: the window closes, no handler is asked.
     void close_main();
     bool ended() const { return ended_; }

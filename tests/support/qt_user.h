@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "frame.h"
@@ -35,11 +36,32 @@ inline QWidget* find_widget(const QString& name) {
     return nullptr;
 }
 
-// Chooses a menu command of the main window, from a tick of its own.
-inline void press(int tag) {
-    if (QWidget* main = find_widget("main_window"))
-        if (auto* action = main->findChild<QAction*>(QStringLiteral("command_%1").arg(tag)))
-            QTimer::singleShot(0, action, &QAction::trigger);
+// Chooses a menu command of the main window, from a tick of its own; `done`
+// runs once the command's handler has returned. False when there is no such
+// command.
+inline bool press(int tag, std::function<void()> done = {}) {
+    QWidget* main = find_widget("main_window");
+    auto* action = main ? main->findChild<QAction*>(QStringLiteral("command_%1").arg(tag)) : nullptr;
+    if (!action) return false;
+    QTimer::singleShot(0, action, [action, done] {
+        action->trigger();
+        if (done) done();
+    });
+    return true;
+}
+
+// Reads a note or error box as the user sees it, then closes it with OK.
+inline shown take_box(QWidget* modal) {
+    auto* box = static_cast<QMessageBox*>(modal);
+    QString text = box->text();
+    text.remove(QChar(0x200B));  // the box's invisible break points
+    shown seen{modal->objectName(), box->windowTitle(), text};
+    box->button(QMessageBox::Ok)->click();
+    return seen;
+}
+
+inline bool is_box(const QWidget* modal) {
+    return modal && (modal->objectName() == "note" || modal->objectName() == "error");
 }
 
 class user : public QObject {
@@ -67,12 +89,8 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->objectName() == "prompt") {
             answer(modal);
-        } else if (modal && (modal->objectName() == "note" || modal->objectName() == "error")) {
-            auto* box = static_cast<QMessageBox*>(modal);
-            QString text = box->text();
-            text.remove(QChar(0x200B));  // the box's invisible break points
-            boxes.push_back({modal->objectName(), box->windowTitle(), text});
-            box->button(QMessageBox::Ok)->click();
+        } else if (is_box(modal)) {
+            boxes.push_back(take_box(modal));
         } else if (!modal && !requested_ && find_widget("main_window")) {
             requested_ = true;
             press(common::cmd_request);
