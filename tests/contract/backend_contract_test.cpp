@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend.h"
 #include "backend_drivers.h"
 
 namespace contract {
