@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame.h"
-#include "scripted_backend.h"
+#include "frame/frame.h"
+#include "vpi/scripted/scripted_backend.h"
 
 namespace bench {
 

@@ -31,13 +31,13 @@
 #include <utility>
 #include <vector>
 
-#include "frame.h"
-#include "qt_backend.h"
-#include "qt_text.h"
-#include "tarvik_profile.h"
-#include "tarvik_win.h"
-#include "velmo_profile.h"
-#include "velmo_win.h"
+#include "frame/frame.h"
+#include "vpi/qt/qt_backend.h"
+#include "vpi/qt/qt_text.h"
+#include "tarvik/tarvik_profile.h"
+#include "tarvik/tarvik_win.h"
+#include "velmo/velmo_profile.h"
+#include "velmo/velmo_win.h"
 
 extern char** environ;
 

@@ -3,9 +3,9 @@
 // long lines. Exit words end the program and are left out.
 #include <benchmark/benchmark.h>
 
-#include "cp1251.h"
-#include "request_harness.h"
-#include "velmo_win.h"
+#include "text/cp1251.h"
+#include "bench/request_harness.h"
+#include "velmo/velmo_win.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 """Draws the programs' toolbar faces, window icon and drag cursor as XPM files.
 
 Run from anywhere: python3 scripts/draw_images.py
-Writes common/qt/images/*.xpm. Standard library only.
+Writes common/vpi/qt/images/*.xpm. Standard library only.
 
 Pictures are drawn as character art, one letter per pixel in the classic
 16-colour palette below; '.' is transparent (the button face shows through).
@@ -38,7 +38,7 @@ BUTTON_SIZE = 20
 # one pixel down-right, so pictures keep one pixel spare on each axis.
 PICTURE_ROOM = BUTTON_SIZE - 4 - 1
 
-OUT_DIR = Path(__file__).resolve().parent.parent / "common" / "qt" / "images"
+OUT_DIR = Path(__file__).resolve().parent.parent / "common" / "vpi" / "qt" / "images"
 
 
 class Image:

@@ -1,10 +1,10 @@
-#include "dictionary.h"
+#include "tarvik/dictionary.h"
 
 #include <array>
 #include <string>
 
-#include "cp1251.h"
-#include "vpi.h"
+#include "text/cp1251.h"
+#include "vpi/vpi.h"
 
 namespace tarvik {
 

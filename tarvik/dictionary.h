@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "fact_store.h"
+#include "facts/fact_store.h"
 
 namespace tarvik {
 

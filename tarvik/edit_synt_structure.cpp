@@ -1,6 +1,6 @@
-#include "edit_synt_structure.h"
+#include "tarvik/edit_synt_structure.h"
 
-#include "frame.h"
+#include "frame/frame.h"
 
 namespace tarvik {
 

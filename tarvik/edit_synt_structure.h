@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "cp1251.h"
-#include "vpi.h"
+#include "text/cp1251.h"
+#include "vpi/vpi.h"
 
 namespace tarvik {
 

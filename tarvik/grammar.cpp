@@ -1,13 +1,13 @@
-#include "grammar.h"
+#include "tarvik/grammar.h"
 
 #include <array>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "dictionary.h"
-#include "vpi.h"
+#include "text/cp1251.h"
+#include "tarvik/dictionary.h"
+#include "vpi/vpi.h"
 
 namespace tarvik {
 

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "parse_tree.h"
-#include "term_text.h"
+#include "tarvik/parse_tree.h"
+#include "tarvik/term_text.h"
 
 namespace tarvik {
 

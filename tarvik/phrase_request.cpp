@@ -1,15 +1,15 @@
-#include "phrase_request.h"
+#include "tarvik/phrase_request.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "char_list.h"
-#include "cp1251.h"
-#include "dictionary.h"
-#include "edit_synt_structure.h"
-#include "grammar.h"
-#include "word_split.h"
+#include "text/char_list.h"
+#include "text/cp1251.h"
+#include "tarvik/dictionary.h"
+#include "tarvik/edit_synt_structure.h"
+#include "tarvik/grammar.h"
+#include "text/word_split.h"
 
 namespace tarvik {
 

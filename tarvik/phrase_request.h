@@ -2,7 +2,7 @@
 // parse tree in a new result window.
 #pragma once
 
-#include "vpi.h"
+#include "vpi/vpi.h"
 
 namespace tarvik {
 

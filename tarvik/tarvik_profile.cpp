@@ -1,7 +1,7 @@
-#include "tarvik_profile.h"
+#include "tarvik/tarvik_profile.h"
 
-#include "cp1251.h"
-#include "edit_synt_structure.h"
+#include "text/cp1251.h"
+#include "tarvik/edit_synt_structure.h"
 
 namespace tarvik {
 

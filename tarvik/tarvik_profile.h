@@ -1,7 +1,7 @@
 // The texts and sizes in which tarvik's frame differs from velmo's.
 #pragma once
 
-#include "frame.h"
+#include "frame/frame.h"
 
 namespace tarvik {
 

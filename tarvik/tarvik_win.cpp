@@ -1,9 +1,9 @@
-#include "tarvik_win.h"
+#include "tarvik/tarvik_win.h"
 
-#include "dictionary.h"
-#include "frame.h"
-#include "phrase_request.h"
-#include "tarvik_profile.h"
+#include "tarvik/dictionary.h"
+#include "frame/frame.h"
+#include "tarvik/phrase_request.h"
+#include "tarvik/tarvik_profile.h"
 
 namespace tarvik {
 

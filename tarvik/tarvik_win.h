@@ -1,7 +1,7 @@
 // The main-window handler of tarvik.
 #pragma once
 
-#include "vpi.h"
+#include "vpi/vpi.h"
 
 namespace tarvik {
 

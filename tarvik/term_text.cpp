@@ -1,4 +1,4 @@
-#include "term_text.h"
+#include "tarvik/term_text.h"
 
 #include <array>
 #include <concepts>

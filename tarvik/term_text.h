@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "parse_tree.h"
+#include "tarvik/parse_tree.h"
 
 namespace tarvik {
 

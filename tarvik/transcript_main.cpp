@@ -3,10 +3,10 @@
 // transcript.
 #include <iostream>
 
-#include "dictionary.h"
-#include "tarvik_profile.h"
-#include "tarvik_win.h"
-#include "transcript_runner.h"
+#include "tarvik/dictionary.h"
+#include "tarvik/tarvik_profile.h"
+#include "tarvik/tarvik_win.h"
+#include "vpi/scripted/transcript_runner.h"
 
 int main() {
     return scripted::run_transcript(tarvik::profile, tarvik::task_win_eh, [] { return tarvik::store().counts(); },

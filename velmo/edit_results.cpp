@@ -1,6 +1,6 @@
-#include "edit_results.h"
+#include "velmo/edit_results.h"
 
-#include "frame.h"
+#include "frame/frame.h"
 
 namespace velmo {
 

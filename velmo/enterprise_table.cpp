@@ -1,6 +1,6 @@
-#include "enterprise_table.h"
+#include "velmo/enterprise_table.h"
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace velmo {
 

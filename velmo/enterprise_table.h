@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "fact_store.h"
+#include "facts/fact_store.h"
 
 namespace velmo {
 

@@ -1,12 +1,12 @@
-#include "query_request.h"
+#include "velmo/query_request.h"
 
 #include <string>
 #include <string_view>
 
-#include "cp1251.h"
-#include "enterprise_table.h"
-#include "edit_results.h"
-#include "query_words.h"
+#include "text/cp1251.h"
+#include "velmo/enterprise_table.h"
+#include "velmo/edit_results.h"
+#include "velmo/query_words.h"
 
 namespace velmo {
 

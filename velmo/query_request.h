@@ -3,7 +3,7 @@
 // enterprise to search for.
 #pragma once
 
-#include "vpi.h"
+#include "vpi/vpi.h"
 
 namespace velmo {
 

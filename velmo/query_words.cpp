@@ -1,8 +1,8 @@
-#include "query_words.h"
+#include "velmo/query_words.h"
 
 #include <array>
 
-#include "word_split.h"
+#include "text/word_split.h"
 
 namespace velmo {
 

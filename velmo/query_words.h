@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "char_list.h"
+#include "text/char_list.h"
 
 namespace velmo {
 

@@ -2,10 +2,10 @@
 // standard input and prints what the user would see.
 #include <iostream>
 
-#include "enterprise_table.h"
-#include "transcript_runner.h"
-#include "velmo_profile.h"
-#include "velmo_win.h"
+#include "velmo/enterprise_table.h"
+#include "vpi/scripted/transcript_runner.h"
+#include "velmo/velmo_profile.h"
+#include "velmo/velmo_win.h"
 
 int main() {
     return scripted::run_transcript(velmo::profile, velmo::task_win_eh, [] { return velmo::store().counts(); },

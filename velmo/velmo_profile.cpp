@@ -1,7 +1,7 @@
-#include "velmo_profile.h"
+#include "velmo/velmo_profile.h"
 
-#include "cp1251.h"
-#include "edit_results.h"
+#include "text/cp1251.h"
+#include "velmo/edit_results.h"
 
 namespace velmo {
 

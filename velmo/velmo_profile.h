@@ -2,7 +2,7 @@
 // the About dialog.
 #pragma once
 
-#include "frame.h"
+#include "frame/frame.h"
 
 namespace velmo {
 

@@ -1,9 +1,9 @@
-#include "velmo_win.h"
+#include "velmo/velmo_win.h"
 
-#include "enterprise_table.h"
-#include "frame.h"
-#include "query_request.h"
-#include "velmo_profile.h"
+#include "velmo/enterprise_table.h"
+#include "frame/frame.h"
+#include "velmo/query_request.h"
+#include "velmo/velmo_profile.h"
 
 namespace velmo {
 

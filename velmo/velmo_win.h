@@ -1,7 +1,7 @@
 // The main window of velmo.
 #pragma once
 
-#include "vpi.h"
+#include "vpi/vpi.h"
 
 namespace velmo {
 

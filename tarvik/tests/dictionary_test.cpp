@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "dictionary.h"
-#include "recorded_backend.h"
+#include "text/cp1251.h"
+#include "tarvik/dictionary.h"
+#include "tarvik/tests/recorded_backend.h"
 
 namespace {
 

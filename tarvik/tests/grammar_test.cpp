@@ -1,11 +1,11 @@
 #include <string>
 #include <string_view>
 
-#include "cp1251.h"
-#include "dictionary.h"
-#include "grammar.h"
-#include "recorded_backend.h"
-#include "term_text.h"
+#include "text/cp1251.h"
+#include "tarvik/dictionary.h"
+#include "tarvik/grammar.h"
+#include "tarvik/tests/recorded_backend.h"
+#include "tarvik/term_text.h"
 
 namespace {
 

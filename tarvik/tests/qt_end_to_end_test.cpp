@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "dictionary.h"
-#include "frame.h"
-#include "qt_backend.h"
-#include "qt_user.h"
-#include "tarvik_profile.h"
-#include "tarvik_win.h"
+#include "tarvik/dictionary.h"
+#include "frame/frame.h"
+#include "vpi/qt/qt_backend.h"
+#include "tests/support/qt_user.h"
+#include "tarvik/tarvik_profile.h"
+#include "tarvik/tarvik_win.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "scripted_backend.h"
+#include "vpi/scripted/scripted_backend.h"
 
 class recorded_backend : public ::testing::Test {
 protected:

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cp1251.h"
-#include "term_text.h"
+#include "text/cp1251.h"
+#include "tarvik/term_text.h"
 
 namespace {
 

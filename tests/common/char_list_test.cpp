@@ -1,10 +1,10 @@
-#include "char_list.h"
+#include "text/char_list.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

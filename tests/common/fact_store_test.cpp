@@ -1,4 +1,4 @@
-#include "fact_store.h"
+#include "facts/fact_store.h"
 
 #include <gtest/gtest.h>
 

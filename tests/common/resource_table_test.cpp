@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "frame.h"
-#include "scripted_backend.h"
-#include "vpi.h"
+#include "frame/frame.h"
+#include "vpi/scripted/scripted_backend.h"
+#include "vpi/vpi.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "word_split.h"
+#include "text/word_split.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "backend.h"
-#include "backend_drivers.h"
+#include "vpi/backend.h"
+#include "tests/contract/backend_drivers.h"
 
 namespace contract {
 namespace {

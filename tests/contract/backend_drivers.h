@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "contract_program.h"
+#include "tests/contract/contract_program.h"
 
 namespace contract {
 

@@ -1,8 +1,8 @@
-#include "contract_program.h"
+#include "tests/contract/contract_program.h"
 
 #include <stdexcept>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace contract {
 

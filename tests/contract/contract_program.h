@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "vpi.h"
+#include "vpi/vpi.h"
 
 namespace contract {
 

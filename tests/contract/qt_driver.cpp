@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "backend_drivers.h"
-#include "qt_backend.h"
-#include "qt_user.h"
+#include "tests/contract/backend_drivers.h"
+#include "vpi/qt/qt_backend.h"
+#include "tests/support/qt_user.h"
 
 namespace contract {
 namespace {

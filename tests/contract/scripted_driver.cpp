@@ -1,8 +1,8 @@
 #include <string>
 
-#include "backend_drivers.h"
-#include "cp1251.h"
-#include "scripted_backend.h"
+#include "tests/contract/backend_drivers.h"
+#include "text/cp1251.h"
+#include "vpi/scripted/scripted_backend.h"
 
 namespace contract {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "frame.h"
-#include "scripted_backend.h"
+#include "frame/frame.h"
+#include "vpi/scripted/scripted_backend.h"
 
 namespace fuzz {
 

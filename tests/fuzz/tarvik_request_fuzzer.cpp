@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cp1251.h"
-#include "dictionary.h"
-#include "fuzz_request.h"
-#include "tarvik_win.h"
+#include "text/cp1251.h"
+#include "tarvik/dictionary.h"
+#include "tests/fuzz/fuzz_request.h"
+#include "tarvik/tarvik_win.h"
 
 namespace {
 

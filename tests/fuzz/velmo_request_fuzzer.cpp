@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cp1251.h"
-#include "enterprise_table.h"
-#include "fuzz_request.h"
-#include "velmo_win.h"
+#include "text/cp1251.h"
+#include "velmo/enterprise_table.h"
+#include "tests/fuzz/fuzz_request.h"
+#include "velmo/velmo_win.h"
 
 namespace {
 

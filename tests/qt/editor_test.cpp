@@ -17,8 +17,8 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "editor_widget.h"
-#include "test_support.h"
+#include "vpi/qt/editor_widget.h"
+#include "tests/qt/test_support.h"
 
 namespace qt_test {
 namespace {

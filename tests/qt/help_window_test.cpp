@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "test_support.h"
+#include "tests/qt/test_support.h"
 
 namespace qt_test {
 namespace {

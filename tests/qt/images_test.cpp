@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <set>
 
-#include "frame.h"
-#include "images.h"
+#include "frame/frame.h"
+#include "vpi/qt/images.h"
 
 namespace qt_test {
 namespace {

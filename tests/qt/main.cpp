@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "test_support.h"
+#include "tests/qt/test_support.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

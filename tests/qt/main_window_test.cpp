@@ -11,8 +11,8 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "cp1251.h"
-#include "test_support.h"
+#include "text/cp1251.h"
+#include "tests/qt/test_support.h"
 
 namespace qt_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include "test_support.h"
+#include "tests/qt/test_support.h"
 
 namespace qt_test {
 namespace {

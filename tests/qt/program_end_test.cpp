@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "editor_widget.h"
-#include "test_support.h"
+#include "vpi/qt/editor_widget.h"
+#include "tests/qt/test_support.h"
 
 namespace qt_test {
 namespace {

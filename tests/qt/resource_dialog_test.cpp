@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "test_support.h"
+#include "tests/qt/test_support.h"
 
 namespace qt_test {
 namespace {

@@ -1,10 +1,10 @@
-#include "test_support.h"
+#include "tests/qt/test_support.h"
 
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace qt_test {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "frame.h"
-#include "qt_backend.h"
-#include "vpi.h"
+#include "frame/frame.h"
+#include "vpi/qt/qt_backend.h"
+#include "vpi/vpi.h"
 
 namespace qt_test {
 

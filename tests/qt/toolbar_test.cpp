@@ -8,8 +8,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "images.h"
-#include "test_support.h"
+#include "vpi/qt/images.h"
+#include "tests/qt/test_support.h"
 
 namespace qt_test {
 namespace {

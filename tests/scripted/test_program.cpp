@@ -3,9 +3,9 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "cp1251.h"
-#include "frame.h"
-#include "transcript_runner.h"
+#include "text/cp1251.h"
+#include "frame/frame.h"
+#include "vpi/scripted/transcript_runner.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "dictionary.h"
-#include "enterprise_table.h"
-#include "frame.h"
-#include "scripted_backend.h"
-#include "tarvik_win.h"
-#include "velmo_win.h"
+#include "text/cp1251.h"
+#include "tarvik/dictionary.h"
+#include "velmo/enterprise_table.h"
+#include "frame/frame.h"
+#include "vpi/scripted/scripted_backend.h"
+#include "tarvik/tarvik_win.h"
+#include "velmo/velmo_win.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <functional>
 #include <vector>
 
-#include "frame.h"
+#include "frame/frame.h"
 
 namespace qt_test {
 

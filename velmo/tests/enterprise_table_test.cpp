@@ -1,4 +1,4 @@
-#include "enterprise_table.h"
+#include "velmo/enterprise_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace velmo {
 namespace {

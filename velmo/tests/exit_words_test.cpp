@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "enterprise_table.h"
-#include "frame.h"
-#include "scripted_backend.h"
-#include "velmo_profile.h"
-#include "velmo_win.h"
+#include "text/cp1251.h"
+#include "velmo/enterprise_table.h"
+#include "frame/frame.h"
+#include "vpi/scripted/scripted_backend.h"
+#include "velmo/velmo_profile.h"
+#include "velmo/velmo_win.h"
 
 namespace velmo {
 namespace {

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "enterprise_table.h"
-#include "frame.h"
-#include "qt_backend.h"
-#include "qt_user.h"
-#include "velmo_profile.h"
-#include "velmo_win.h"
+#include "velmo/enterprise_table.h"
+#include "frame/frame.h"
+#include "vpi/qt/qt_backend.h"
+#include "tests/support/qt_user.h"
+#include "velmo/velmo_profile.h"
+#include "velmo/velmo_win.h"
 
 namespace {
 

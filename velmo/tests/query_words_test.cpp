@@ -1,4 +1,4 @@
-#include "query_words.h"
+#include "velmo/query_words.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <clocale>
 #include <string>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace velmo {
 namespace {

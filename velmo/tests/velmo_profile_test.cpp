@@ -1,8 +1,8 @@
-#include "velmo_profile.h"
+#include "velmo/velmo_profile.h"
 
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace velmo {
 namespace {

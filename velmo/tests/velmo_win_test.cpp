@@ -1,14 +1,14 @@
 // What the transcripts cannot show: the store once the program has ended.
-#include "velmo_win.h"
+#include "velmo/velmo_win.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "cp1251.h"
-#include "enterprise_table.h"
-#include "frame.h"
-#include "scripted_backend.h"
+#include "text/cp1251.h"
+#include "velmo/enterprise_table.h"
+#include "frame/frame.h"
+#include "vpi/scripted/scripted_backend.h"
 
 namespace velmo {
 namespace {
