@@ -37,7 +37,10 @@ bool run_line(scripted_backend& b, const std::string& raw, const fact_counter& f
     if (verb == "facts") {
         std::string out = "facts";
         if (facts)
-            for (std::size_t n : facts()) out += " " + std::to_string(n);
+            for (std::size_t n : facts()) {
+                out += ' ';
+                out += std::to_string(n);
+            }
         b.record(out);
         return true;
     }
