@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(name, startup, mode)
             ->UseManualTime()
             ->Iterations(1)
-            ->Repetitions(15)
+            ->Repetitions(60)
             ->ReportAggregatesOnly()
             ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
