@@ -29,9 +29,11 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "frame/frame.h"
+#include "vpi/qt/images.h"
 #include "vpi/qt/qt_backend.h"
 #include "vpi/qt/qt_text.h"
 #include "tarvik/tarvik_profile.h"
@@ -40,9 +42,6 @@
 #include "velmo/velmo_win.h"
 
 extern char** environ;
-
-// Q_INIT_RESOURCE must be used outside any namespace.
-static void init_frame_images() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 
@@ -60,11 +59,11 @@ void close_main_window_when_idle() {
 // same images and texts, and nothing of the window library.
 void run_floor(int argc, char** argv) {
     QApplication app(argc, argv);
-    init_frame_images();
+    vpiqt::register_images();
     const common::program_profile& p = tarvik::profile;
     QMainWindow window;
     window.setWindowTitle(vpiqt::to_qt(p.main_window_title));
-    window.setWindowIcon(QIcon(QStringLiteral(":/images/icon_9012.xpm")));
+    window.setWindowIcon(vpiqt::main_icon());
     auto* area = new QMdiArea;
     window.setCentralWidget(area);
 
@@ -75,47 +74,29 @@ void run_floor(int argc, char** argv) {
     windows->addAction(QStringLiteral("&Arrange Icons"));
 
     QPalette grey;
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    grey.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    grey.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(common::bar_colour)));
+    grey.setColor(QPalette::Button, QColor::fromRgb(static_cast<QRgb>(common::bar_colour)));
 
     QToolBar* bar = window.addToolBar(QStringLiteral("toolbar"));
     bar->setMovable(false);
     bar->setPalette(grey);
     bar->setAutoFillBackground(true);
-    bar->setIconSize(QSize(20, 20));
-    struct button {
-        int face;
-        const char *tip, *help;
-    };
-    // Released faces and "tip;help-line" texts, as the programs' toolbar has them.
-    const button buttons[] = {
-        {10026, "New", "New file"},
-        {10024, "Open", "Open file"},
-        {10022, "Save", "File save"},
-        {0, nullptr, nullptr},
-        {10018, "Undo", "Undo"},
-        {10016, "Redo", "Redo"},
-        {0, nullptr, nullptr},
-        {10014, "Cut", "Cut to clipboard"},
-        {10012, "Copy", "Copy to clipboard"},
-        {10010, "Paste", "Paste from clipboard"},
-        {0, nullptr, nullptr},
-        {0, nullptr, nullptr},
-        {10020, "Help", "Help"},
-    };
-    for (const button& b : buttons) {
-        if (!b.tip) {
+    bar->setIconSize(vpiqt::face_size);
+    for (const vpi::toolbar_entry& entry : common::project_toolbar_entries()) {
+        const auto* b = std::get_if<vpi::tb_button>(&entry);
+        if (!b) {
             bar->addSeparator();
             continue;
         }
-        QAction* action = bar->addAction(QIcon(QStringLiteral(":/images/bitmap_%1.xpm").arg(b.face)),
-                                         QString::fromLatin1(b.tip));
-        action->setToolTip(QString::fromLatin1(b.tip));
-        action->setStatusTip(QString::fromLatin1(b.help));
+        // "tip;help-line text"
+        const QStringList texts = vpiqt::to_qt(b->text).split(QLatin1Char(';'));
+        QAction* action = bar->addAction(QIcon(vpiqt::bitmap(b->released)), texts.value(0));
+        action->setToolTip(texts.value(0));
+        action->setStatusTip(texts.value(1));
     }
 
     QStatusBar* help_line = window.statusBar();
-    help_line->setFont(QFont(QStringLiteral("Arial"), 10));
+    help_line->setFont(QFont(QStringLiteral("Arial"), common::help_line_points));
     help_line->setSizeGripEnabled(false);
     help_line->setPalette(grey);
     help_line->setAutoFillBackground(true);

@@ -53,7 +53,21 @@ struct term_writer {
         at += s.size();
     }
     // The text in double quotes, with \n, \r, \" and \\ escaped.
-    void quoted(std::string_view text);
+    void quoted(std::string_view text) {
+        char* out = at;  // a local: stores through char* could alias a member
+        *out++ = '"';
+        for (const char c : text) {
+            const char escape = escapes[static_cast<unsigned char>(c)];
+            if (escape != 0) {
+                *out++ = '\\';
+                *out++ = escape;
+            } else {
+                *out++ = c;
+            }
+        }
+        *out++ = '"';
+        at = out;
+    }
 };
 
 template <class Sink>
@@ -105,22 +119,6 @@ std::string term_text_of(const T& value) {
     put_term(writer, value);
     text.resize(static_cast<std::size_t>(writer.at - text.data()));
     return text;
-}
-
-void term_writer::quoted(std::string_view text) {
-    char* out = at;  // a local: stores through char* could alias a member
-    *out++ = '"';
-    for (const char c : text) {
-        const char escape = escapes[static_cast<unsigned char>(c)];
-        if (escape != 0) {
-            *out++ = '\\';
-            *out++ = escape;
-        } else {
-            *out++ = c;
-        }
-    }
-    *out++ = '"';
-    at = out;
 }
 
 }  // namespace

@@ -105,8 +105,7 @@ void do_right_form(vpi::window win, std::string_view first, std::string_view las
 }
 
 bool keyword(std::string_view word) {
-    return word.starts_with("най"_cp1251) || word.starts_with("выда"_cp1251) ||
-           word.starts_with("выве"_cp1251);
+    return word.starts_with("най"_cp1251) || word.starts_with("выда"_cp1251) || word.starts_with("выве"_cp1251);
 }
 
 void access_database(vpi::window win, std::string_view key) { search_manufacturer(win, key); }

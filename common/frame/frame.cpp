@@ -46,27 +46,30 @@ void program_goal(const program_profile& p, vpi::ehandler task_win_eh) {
              std::move(task_win_eh), res_menu(menu_resource_id), p.application_name, p.main_window_title);
 }
 
-void tb_project_toolbar_Create(vpi::window parent) {
+std::vector<vpi::toolbar_entry> project_toolbar_entries() {
     auto button = [](const toolbar_button& b) {
         return tb_button{b.tag, pushb, b.released, b.pressed, b.released, std::string(b.text), 1, 1};
     };
     const auto& [new_file, open, save, undo, redo, cut, copy, paste, help] = toolbar_buttons;
-    TOOLBAR_CREATE(tb_top, bar_colour, parent,
-                   {
-                       button(new_file),
-                       button(open),
-                       button(save),
-                       tb_separator{},
-                       button(undo),
-                       button(redo),
-                       tb_separator{},
-                       button(cut),
-                       button(copy),
-                       button(paste),
-                       tb_separator{},
-                       tb_separator{},
-                       button(help),
-                   });
+    return {
+        button(new_file),
+        button(open),
+        button(save),
+        tb_separator{},
+        button(undo),
+        button(redo),
+        tb_separator{},
+        button(cut),
+        button(copy),
+        button(paste),
+        tb_separator{},
+        tb_separator{},
+        button(help),
+    };
+}
+
+void tb_project_toolbar_Create(vpi::window parent) {
+    TOOLBAR_CREATE(tb_top, bar_colour, parent, project_toolbar_entries());
 }
 
 void tb_help_line_Create(vpi::window parent) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "vpi/vpi.h"
 
@@ -39,8 +40,7 @@ struct toolbar_button {
     int released, pressed;
     std::string_view text;
 };
-// The nine buttons from left to right; a separator follows Save and Redo,
-// two follow Paste.
+// The nine buttons from left to right.
 inline constexpr std::array<toolbar_button, 9> toolbar_buttons{{
     {cmd_new, 10026, 10025, "New;New file"},
     {cmd_open, 10024, 10023, "Open;Open file"},
@@ -107,6 +107,9 @@ vpi::dialog_resource about_dialog(const program_profile& p);
 // it is gone.
 void program_goal(const program_profile& p, vpi::ehandler task_win_eh);
 
+// The toolbar's thirteen entries, left to right: the nine buttons with their
+// separators.
+std::vector<vpi::toolbar_entry> project_toolbar_entries();
 void tb_project_toolbar_Create(vpi::window parent);
 void tb_help_line_Create(vpi::window parent);
 void dlg_about_dialog_Create(vpi::window parent);

@@ -39,6 +39,10 @@ public:
     virtual void show_help(std::string_view file) = 0;
 };
 
+// The table the operations look resources up in: the innermost one put in
+// use by a resources_in_use, else one for the whole process.
+resource_table& program_resources();
+
 // The backend the operations go to; set once by the program's main.
 void set_backend(backend* b);
 backend& current_backend();

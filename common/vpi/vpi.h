@@ -126,10 +126,6 @@ private:
     std::vector<std::pair<int, dialog_resource>> dialogs_;
 };
 
-// The table the operations look resources up in: the innermost one put in
-// use by a resources_in_use, else one for the whole process.
-resource_table& program_resources();
-
 // Puts a table in use while it lives. Each run of a program has its own, so
 // that several runs in one process (tests) never register an id twice.
 class resources_in_use {

@@ -8,7 +8,7 @@
 
 #include "frame/frame.h"
 #include "vpi/scripted/scripted_backend.h"
-#include "vpi/vpi.h"
+#include "vpi/backend.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "tests/contract/backend_drivers.h"
 #include "vpi/qt/qt_backend.h"
+#include "vpi/qt/resource_dialog.h"
 #include "tests/support/qt_user.h"
 
 namespace contract {
@@ -107,7 +108,7 @@ private:
         if (dialog == pressing_) return;  // its OK is being handled
         pressing_ = dialog;
         QTimer::singleShot(0, dialog, [this, dialog] {
-            dialog->findChild<QPushButton*>("control_1")->click();
+            dialog->findChild<QPushButton*>(vpiqt::control_object_name(vpi::dialog_ok_id))->click();
             pressing_ = nullptr;
             if (dialog->isVisible()) {
                 out_.stuck = "resource_dialog";  // OK left the user in it: out by its close box

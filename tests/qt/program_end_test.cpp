@@ -15,6 +15,7 @@
 
 #include "vpi/qt/editor_widget.h"
 #include "tests/qt/test_support.h"
+#include "vpi/qt/resource_dialog.h"
 
 namespace qt_test {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(program_end_test, from_a_dialog_handler_closes_the_dialog_and_the_waiting
     };
     run_program(h.handler(), [this] {
         when_modal("resource_dialog",
-                   [](QWidget* d) { d->findChild<QPushButton*>(control_name(vpi::dialog_ok_id))->click(); });
+                   [](QWidget* d) { d->findChild<QPushButton*>(vpiqt::control_object_name(vpi::dialog_ok_id))->click(); });
         menu_command(common::cmd_about)->trigger();
         steps_went_on = true;
     });

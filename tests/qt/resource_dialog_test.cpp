@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tests/qt/test_support.h"
+#include "vpi/qt/resource_dialog.h"
 
 namespace qt_test {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(resource_dialog_test, shows_caption_size_and_controls_from_the_resource) 
         const common::program_profile& p = test_profile();
         EXPECT_EQ(d->size(), in_pixels(m, 0, 0, p.about.width, p.about.height).size());
 
-        auto* ok = d->findChild<QPushButton*>(control_name(common::about_ok_id));
+        auto* ok = d->findChild<QPushButton*>(vpiqt::control_object_name(common::about_ok_id));
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), QStringLiteral("OK"));
         EXPECT_TRUE(ok->isDefault());
@@ -74,7 +75,7 @@ TEST_F(resource_dialog_test, shows_caption_size_and_controls_from_the_resource) 
         };
         for (const auto& t : texts) {
             SCOPED_TRACE(t.id);
-            auto* label = d->findChild<QLabel*>(control_name(t.id));
+            auto* label = d->findChild<QLabel*>(vpiqt::control_object_name(t.id));
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->text(), t.text);
             EXPECT_EQ(label->geometry(), t.box);
@@ -98,7 +99,7 @@ struct way_out {
 
 TEST_F(resource_dialog_test, ok_and_enter_reach_the_handler_the_close_box_does_not) {
     const way_out ways[] = {
-        {"OK", [](QDialog* d) { d->findChild<QPushButton*>(control_name(common::about_ok_id))->click(); }, true},
+        {"OK", [](QDialog* d) { d->findChild<QPushButton*>(vpiqt::control_object_name(common::about_ok_id))->click(); }, true},
         {"Enter", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); }, true},
         {"close box", [](QDialog* d) { d->close(); }, false},
     };
@@ -134,7 +135,7 @@ TEST_F(resource_dialog_test, an_unhandled_ok_closes_the_dialog_a_handled_one_lea
         bool open_after_ok = false;
         run_program(main_h.handler(), [&] {
             when_modal("resource_dialog", [&](QWidget* w) {
-                w->findChild<QPushButton*>(control_name(common::about_ok_id))->click();
+                w->findChild<QPushButton*>(vpiqt::control_object_name(common::about_ok_id))->click();
                 open_after_ok = w->isVisible();
                 w->close();
             });

@@ -26,9 +26,6 @@ void register_test_resources();
 std::string cp(std::string_view utf8);
 std::string utf8(std::string_view cp1251_text);
 
-// The object name of a resource dialog's control.
-inline QString control_name(int id) { return QStringLiteral("control_%1").arg(id); }
-
 // The first widget of the type with the object name, among all windows.
 template <class T = QWidget>
 T* find_widget(const QString& name) {

@@ -13,8 +13,8 @@ message_pane::message_pane(int lines, QWidget* parent)
     text_->setReadOnly(true);
     text_->setUndoRedoEnabled(false);
     // Each block is a line, the one being written included: it counts as one
-    // of the lines kept.
-    text_->setMaximumBlockCount(lines > 0 ? lines : 0);
+    // of the lines kept. No lines (0) keeps them all.
+    text_->setMaximumBlockCount(lines);
     setWidget(text_);
 }
 

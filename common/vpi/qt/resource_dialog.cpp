@@ -56,7 +56,7 @@ void resource_dialog::add_control(const vpi::control_resource& c, const dialog_u
         break;
     }
     }
-    control->setObjectName(QStringLiteral("control_%1").arg(c.id));
+    control->setObjectName(control_object_name(c.id));
     control->setGeometry(units.to_pixels(c.x, c.y, c.width, c.height));
 }
 

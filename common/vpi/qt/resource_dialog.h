@@ -23,6 +23,9 @@ private:
     int char_height_;
 };
 
+// The object name of the control with the id, by which it can be found.
+inline QString control_object_name(int id) { return QStringLiteral("control_%1").arg(id); }
+
 class resource_dialog final : public QDialog {
     Q_OBJECT
 public:

@@ -61,20 +61,17 @@ std::optional<bool> scripted_backend::dispatch(window w, const vpi::event& e) {
     window_record* r = find(w);
     if (!r || !r->open || ended_) return std::nullopt;
     vpi::ehandler handler = r->handler;  // the handler may open windows and move the records
-    struct call {
-        int& depth;
-        explicit call(int& d) : depth(d) { ++depth; }
-        ~call() { --depth; }
-    };
     // A nested call (win_SendEvent, an editor's e_create, a dialog's control)
     // lets the program's end pass, so every handler below the outermost
     // dispatch ends without returning.
-    if (depth_ > 0) {
-        const call nested(depth_);
-        return vpi::invoke_handler(handler, w, e);
-    }
+    const bool outermost = depth_ == 0;
+    struct call_under_way {
+        int& depth;
+        explicit call_under_way(int& d) : depth(++d) {}
+        ~call_under_way() { --depth; }
+    } const call(depth_);
+    if (!outermost) return vpi::invoke_handler(handler, w, e);
     try {
-        const call outermost(depth_);
         return vpi::invoke_handler(handler, w, e);
     } catch (const vpi::program_exit& exit) {
         ended_ = true;
