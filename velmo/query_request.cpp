@@ -29,19 +29,19 @@ constexpr std::string_view answer_3 = "\" находится по адресу :
 constexpr std::string_view answer_6 = " Телефон руководителя : "_cp1251;
 constexpr std::string_view answer_9 = " Факс : "_cp1251;
 
-// Acts on the command word First with the search key Last.
+// Acts on the command word `first` with the search key `last`.
 void do_right_form(vpi::window win, std::string_view first, std::string_view last);
 
-// Whether Word is a search word.
+// Whether `word` is a search word.
 bool keyword(std::string_view word);
 
 void access_database(vpi::window win, std::string_view key);
 
-// Opens the answer window for the enterprise whose key is Key, or reports
+// Opens the answer window for the enterprise whose key is `key`, or reports
 // that there is none.
 void search_manufacturer(vpi::window win, std::string_view key);
 
-// Appends the six fields of A, separated by ", ", to Text.
+// Appends the six fields of `a`, separated by ", ", to `text`.
 void address_transform_to_string(const address& a, std::string& text);
 
 // exit word: "вых..." | "вый..." | "exit" | "quit"

@@ -7,7 +7,7 @@
 
 namespace velmo {
 
-// The whole request command on the main window Win: handled, or not handled
+// The whole request command on the main window `win`: handled, or not handled
 // when the prompt is cancelled or the line holds no word. An exit word ends
 // the program from inside.
 bool query_request(vpi::window win);

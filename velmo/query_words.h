@@ -12,11 +12,11 @@ namespace velmo {
 
 using slist = std::vector<std::string>;
 
-// The words of Line in order, each lower-cased. Delimiters between and after
+// The words of `line` in order, each lower-cased. Delimiters between and after
 // words give no word; a line that begins with a delimiter gives the empty
 // word first; the empty line gives the empty list.
 slist convers(std::string_view line);
-// The same into Words, which is emptied first; its room is kept, so a caller
+// The same into `words`, which is emptied first; its room is kept, so a caller
 // that splits text after text allocates once.
 void convers(std::string_view line, slist& words);
 

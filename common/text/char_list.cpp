@@ -20,7 +20,7 @@ char_list reverse(char_list chars) { return rev(std::move(chars), {}); }
 
 namespace {
 
-// The second form of an operation whose plain result is Chars.
+// The second form of an operation whose plain result is `chars`.
 std::optional<char_list_split> taken_apart(char_list chars) {
     if (chars.empty()) return std::nullopt;
     const unsigned char first = chars.front();

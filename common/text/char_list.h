@@ -20,7 +20,7 @@ struct char_list_split {
 char_list str_char_list(std::string_view text);
 std::string pack(const char_list& chars);
 
-// The elements of Chars reversed, followed by Onto in its own order.
+// `chars` reversed, followed by `onto` in its own order.
 char_list rev(char_list chars, const char_list& onto);
 char_list reverse(char_list chars);
 

@@ -4,8 +4,8 @@
 
 namespace common {
 
-bool member(unsigned char c, std::span<const unsigned char> l) {
-    return std::find(l.begin(), l.end(), c) != l.end();
+bool member(unsigned char c, std::span<const unsigned char> list) {
+    return std::find(list.begin(), list.end(), c) != list.end();
 }
 
 std::size_t symbol_counter(std::string_view s) {

@@ -15,8 +15,8 @@ inline constexpr std::array<unsigned char, 13> word_delimiters = {
     0x20, 0x0A, 0x0D, 0x21, 0x22, 0x23, 0x24, 0x28, 0x29, 0x2C, 0x2D, 0x2E, 0x3B,
 };
 
-// Whether the byte C stands in the list L.
-bool member(unsigned char c, std::span<const unsigned char> l);
+// Whether the byte `c` stands in `list`.
+bool member(unsigned char c, std::span<const unsigned char> list);
 
 namespace detail {
 struct delimiter_flags {
@@ -31,19 +31,19 @@ inline constexpr delimiter_flags delimiters;
 // One lookup per byte for the hot loops; built from word_delimiters.
 constexpr bool is_word_delimiter(unsigned char c) { return detail::delimiters.flag[c]; }
 
-// Length of the leading word of S: the bytes before its first delimiter.
+// Length of the leading word of `s`: the bytes before its first delimiter.
 std::size_t symbol_counter(std::string_view s);
 
 struct front_token {
     std::string token;      // the leading word, a new text
-    std::string_view rest;  // S from its first delimiter on; shares S's bytes
+    std::string_view rest;  // `s` from its first delimiter on; shares its bytes
 };
 
-// Splits the leading word off S. When S is empty or begins with a delimiter,
-// the token is empty and the rest is S itself.
+// Splits the leading word off `s`. When `s` is empty or begins with a
+// delimiter, the token is empty and the rest is `s` itself.
 front_token fronttoken_cyr(std::string_view s);
 
-// S without the run of delimiters at its start; shares S's bytes.
+// `s` without the run of delimiters at its start; shares its bytes.
 std::string_view del_front_space(std::string_view s);
 
 }  // namespace common
