@@ -10,7 +10,7 @@ namespace {
 
 using common::char_list;
 
-TEST(CharList, EmptyForms) {
+TEST(char_list, empty_forms) {
     EXPECT_TRUE(common::str_char_list("").empty());
     EXPECT_EQ(common::pack({}), "");
     EXPECT_TRUE(common::reverse({}).empty());
@@ -19,7 +19,7 @@ TEST(CharList, EmptyForms) {
     EXPECT_FALSE(common::rev_split({}, {}));
 }
 
-TEST(CharList, EveryByteRoundTripsAsAnUnsignedValue) {
+TEST(char_list, every_byte_round_trips_as_an_unsigned_value) {
     std::string all;
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
     const char_list chars = common::str_char_list(all);
@@ -30,12 +30,12 @@ TEST(CharList, EveryByteRoundTripsAsAnUnsignedValue) {
     EXPECT_EQ(common::pack({0xC0, 0xFF}), std::string("Ая"_cp1251));
 }
 
-TEST(CharList, RevPutsTheReversedListInFrontOfOnto) {
+TEST(char_list, rev_puts_the_reversed_list_in_front_of_onto) {
     EXPECT_EQ(common::rev({'a', 'b', 'c'}, {'x', 'y'}), (char_list{'c', 'b', 'a', 'x', 'y'}));
     EXPECT_EQ(common::reverse({'q'}), (char_list{'q'}));
 }
 
-TEST(CharList, SecondForms) {
+TEST(char_list, second_forms) {
     auto one = common::str_char_list_split("я"_cp1251);
     ASSERT_TRUE(one);
     EXPECT_EQ(one->first, 0xFF);
@@ -58,7 +58,7 @@ TEST(CharList, SecondForms) {
 }
 
 // How the phrase parser drops the brackets of a word list's term text.
-TEST(CharList, DroppingTheOuterBracketsOfATermText) {
+TEST(char_list, dropping_the_outer_brackets_of_a_term_text) {
     const std::string term = std::string("[\"он\",\"задает\",\"время\"]"_cp1251);
     auto opened = common::str_char_list_split(term);
     ASSERT_TRUE(opened);

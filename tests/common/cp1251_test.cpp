@@ -9,7 +9,7 @@ namespace {
 using cp1251::from_cp1251;
 using cp1251::to_cp1251;
 
-TEST(Cp1251, EveryByteButTheEmptyOneRoundTrips) {
+TEST(cp1251, every_byte_but_the_empty_one_round_trips) {
     for (int b = 1; b < 256; ++b) {
         const std::string byte(1, static_cast<char>(b));
         if (b == 0x98) {
@@ -21,7 +21,7 @@ TEST(Cp1251, EveryByteButTheEmptyOneRoundTrips) {
     }
 }
 
-TEST(Cp1251, CyrillicLetters) {
+TEST(cp1251, cyrillic_letters) {
     const std::string capitals = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
     const std::string smalls = "абвгдежзийклмнопрстуфхцчшщъыьэюя";
     for (int i = 0; i < 32; ++i) {
@@ -33,7 +33,7 @@ TEST(Cp1251, CyrillicLetters) {
     EXPECT_EQ(from_cp1251(to_cp1251(capitals + smalls)), capitals + smalls);
 }
 
-TEST(Cp1251, CharactersOutsideTheCodePageBecomeTheDefaultCharacter) {
+TEST(cp1251, characters_outside_the_code_page_become_the_default_character) {
     EXPECT_EQ(to_cp1251("a😀b"), "a?b");
     EXPECT_EQ(to_cp1251("中文"), "??");
     EXPECT_EQ(to_cp1251("е\xCC\x88"), "\xE5?");  // е with a combining diaeresis
@@ -41,7 +41,7 @@ TEST(Cp1251, CharactersOutsideTheCodePageBecomeTheDefaultCharacter) {
     EXPECT_EQ(to_cp1251("—«»€№"), "\x97\xAB\xBB\x88\xB9");
 }
 
-TEST(Cp1251, LiteralsAreConvertedAtCompileTime) {
+TEST(cp1251, literals_are_converted_at_compile_time) {
     constexpr std::string_view exit_word = "Выход"_cp1251;
     static_assert(exit_word.size() == 5);
     static_assert(static_cast<unsigned char>(exit_word[0]) == 0xC2);

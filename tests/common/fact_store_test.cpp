@@ -22,7 +22,7 @@ std::vector<std::string> walk(const kind& k, kind::cursor c) {
     return seen;
 }
 
-class FactKind : public ::testing::Test {
+class fact_kind_records : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* t : {"a", "b", "a", "c"}) k.append({t});
@@ -30,19 +30,19 @@ protected:
     kind k;
 };
 
-TEST_F(FactKind, KeepsInsertionOrderAndDuplicates) {
+TEST_F(fact_kind_records, keeps_insertion_order_and_duplicates) {
     EXPECT_EQ(k.size(), 4u);
     EXPECT_EQ(walk(k, k.enumerate()), (std::vector<std::string>{"a", "b", "a", "c"}));
 }
 
-TEST_F(FactKind, AppendsACopy) {
+TEST_F(fact_kind_records, appends_a_copy) {
     fact f{"long enough to live on the heap, not in the small buffer"};
     k.append(f);
     f.text.assign("changed");
     EXPECT_EQ(walk(k, k.enumerate()).back(), "long enough to live on the heap, not in the small buffer");
 }
 
-TEST_F(FactKind, RemovesFromTheFront) {
+TEST_F(fact_kind_records, removes_from_the_front) {
     ASSERT_TRUE(k.remove_first());
     EXPECT_EQ(walk(k, k.enumerate()), (std::vector<std::string>{"b", "a", "c"}));
     k.remove_all();
@@ -52,7 +52,7 @@ TEST_F(FactKind, RemovesFromTheFront) {
     EXPECT_EQ(k.next(c), nullptr);
 }
 
-TEST_F(FactKind, AnEnumerationSuspendedOnARemovedRecordGoesOnWithTheNext) {
+TEST_F(fact_kind_records, an_enumeration_suspended_on_a_removed_record_goes_on_with_the_next) {
     kind::cursor c = k.enumerate();
     ASSERT_EQ(k.next(c)->text, "a");  // suspended: the next record noted is "b"
     k.remove_first();                  // "a"
@@ -60,7 +60,7 @@ TEST_F(FactKind, AnEnumerationSuspendedOnARemovedRecordGoesOnWithTheNext) {
     EXPECT_EQ(walk(k, c), (std::vector<std::string>{"a", "c"}));
 }
 
-TEST_F(FactKind, ARemovalBeforeTheNotedRecordLeavesTheEnumerationInPlace) {
+TEST_F(fact_kind_records, a_removal_before_the_noted_record_leaves_the_enumeration_in_place) {
     kind::cursor c = k.enumerate();
     k.next(c);
     k.next(c);        // suspended: the next record noted is the second "a"
@@ -68,7 +68,7 @@ TEST_F(FactKind, ARemovalBeforeTheNotedRecordLeavesTheEnumerationInPlace) {
     EXPECT_EQ(walk(k, c), (std::vector<std::string>{"a", "c"}));
 }
 
-TEST_F(FactKind, AnEnumerationIsResumableAndSeesLaterAppends) {
+TEST_F(fact_kind_records, an_enumeration_is_resumable_and_sees_later_appends) {
     kind::cursor c = k.enumerate();
     k.next(c);
     k.next(c);
@@ -77,7 +77,7 @@ TEST_F(FactKind, AnEnumerationIsResumableAndSeesLaterAppends) {
     EXPECT_EQ(walk(k, saved), (std::vector<std::string>{"a", "c", "d"}));
 }
 
-TEST_F(FactKind, EmptiedAndRefilledIsTheSameAsNew) {
+TEST_F(fact_kind_records, emptied_and_refilled_is_the_same_as_new) {
     k.remove_all();
     for (const char* t : {"x", "y"}) k.append({t});
     EXPECT_EQ(walk(k, k.enumerate()), (std::vector<std::string>{"x", "y"}));
@@ -85,7 +85,7 @@ TEST_F(FactKind, EmptiedAndRefilledIsTheSameAsNew) {
     EXPECT_EQ(walk(k, k.enumerate()), (std::vector<std::string>{"y"}));
 }
 
-TEST(FactStore, KindsAreSeparateAndEraseEmptiesAll) {
+TEST(fact_store, kinds_are_separate_and_erase_empties_all) {
     common::fact_store<fact, other> store;
     store.kind<fact>().append({"a"});
     store.kind<other>().append({1});

@@ -20,7 +20,7 @@ struct split_case {
     std::string text, token, rest, stripped;
 };
 
-TEST(WordSplit, FrontTokenAndDelimiterRemoval) {
+TEST(word_split, front_token_and_delimiter_removal) {
     const std::vector<split_case> cases = {
         {"", "", "", ""},
         {w("он"_cp1251), w("он"_cp1251), "", ""},
@@ -42,7 +42,7 @@ TEST(WordSplit, FrontTokenAndDelimiterRemoval) {
     }
 }
 
-TEST(WordSplit, TailsShareTheInputsBytes) {
+TEST(word_split, tails_share_the_inputs_bytes) {
     const std::string text = "он задает"s;
     const auto [token, rest] = fronttoken_cyr(text);
     EXPECT_EQ(rest.data(), text.data() + 4);
@@ -50,7 +50,7 @@ TEST(WordSplit, TailsShareTheInputsBytes) {
     EXPECT_EQ(stripped.data(), text.data() + 5);
 }
 
-TEST(WordSplit, ExactlyTheThirteenDelimiters) {
+TEST(word_split, exactly_the_thirteen_delimiters) {
     const std::string delimiters = " \n\r!\"#$(),-.;";
     for (int b = 1; b < 256; ++b) {
         const char c = static_cast<char>(b);
@@ -62,7 +62,7 @@ TEST(WordSplit, ExactlyTheThirteenDelimiters) {
     }
 }
 
-TEST(WordSplit, Member) {
+TEST(word_split, member) {
     const std::vector<unsigned char> list = {'a', 0xFF, 'a'};
     EXPECT_TRUE(common::member('a', list));
     EXPECT_TRUE(common::member(0xFF, list));
@@ -87,7 +87,7 @@ struct loop_case {
     std::vector<std::string> words;
 };
 
-TEST(WordSplit, CallersLoopOverAWholeText) {
+TEST(word_split, callers_loop_over_a_whole_text) {
     const std::string tab = "\t", nbsp = "\xA0", en = "\x96", em = "\x97", lq = "\xAB", rq = "\xBB";
     const std::vector<loop_case> cases = {
         {"", {}},

@@ -22,7 +22,7 @@ struct step {
     int windows_opened;
 };
 
-class Soak : public ::testing::Test {
+class soak : public ::testing::Test {
 protected:
     void start(vpi::ehandler task_win_eh) {
         vpi::set_backend(&backend);
@@ -41,7 +41,7 @@ protected:
     scripted::scripted_backend backend{nullptr};
 };
 
-TEST_F(Soak, TenThousandPhraseRequests) {
+TEST_F(soak, ten_thousand_phrase_requests) {
     start(tarvik::task_win_eh);
     const std::vector<step> steps = {
         {"он задает время"_cp1251, false, 1},
@@ -71,7 +71,7 @@ TEST_F(Soak, TenThousandPhraseRequests) {
     EXPECT_EQ(tarvik::store().counts(), (std::vector<std::size_t>{0, 0, 0, 0, 0, 0}));
 }
 
-TEST_F(Soak, TenThousandQueries) {
+TEST_F(soak, ten_thousand_queries) {
     start(velmo::task_win_eh);
     const std::vector<step> steps = {
         {"Найти Квант"_cp1251, false, 1},

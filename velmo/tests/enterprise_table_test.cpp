@@ -47,13 +47,13 @@ std::vector<std::string> names_read() {
     return names;
 }
 
-class EnterpriseStore : public ::testing::Test {
+class enterprise_store : public ::testing::Test {
 protected:
     void SetUp() override { erase(); }
     void TearDown() override { erase(); }
 };
 
-TEST_F(EnterpriseStore, ReadingAfterALoadGivesTheFourRecordsInTableOrderThenFails) {
+TEST_F(enterprise_store, reading_after_a_load_gives_the_four_records_in_table_order_then_fails) {
     assert_database();
     dmanufacturer copy;
     dmanufacturer_reading reading;
@@ -68,7 +68,7 @@ TEST_F(EnterpriseStore, ReadingAfterALoadGivesTheFourRecordsInTableOrderThenFail
 
 // The names, cities and streets hold Cyrillic letters only: a Latin "O" in
 // "НПО" would look the same on screen and never match.
-TEST(EnterpriseTable, LettersAreCyrillicAndBlanksAreSingle) {
+TEST(enterprise_table, letters_are_cyrillic_and_blanks_are_single) {
     for (const manufacturer_record& r : manufacturer()) {
         for (std::string_view text : {r.name, r.addr.country, r.addr.region, r.addr.city, r.addr.street}) {
             SCOPED_TRACE(cp1251::from_cp1251(text));
@@ -85,7 +85,7 @@ TEST(EnterpriseTable, LettersAreCyrillicAndBlanksAreSingle) {
 
 // A fact keeps its texts in a fixed buffer: texts that do not fit are
 // refused, never cut.
-TEST(DmanufacturerFact, TextsThatDoNotFitAreRefused) {
+TEST(dmanufacturer_fact, texts_that_do_not_fit_are_refused) {
     manufacturer_record r = manufacturer()[0];
     const std::size_t others = r.name.size() + r.addr.postal_code.size() + r.addr.country.size() +
                                r.addr.region.size() + r.addr.city.size() + r.addr.house.size() + r.phone.size() +
@@ -99,7 +99,7 @@ TEST(DmanufacturerFact, TextsThatDoNotFitAreRefused) {
     EXPECT_EQ(full.fax(), r.fax);
 }
 
-TEST_F(EnterpriseStore, TwoLoadsWithoutEmptyingLeaveEightFactsInOrder) {
+TEST_F(enterprise_store, two_loads_without_emptying_leave_eight_facts_in_order) {
     assert_database();
     assert_database();
     EXPECT_EQ(store().counts(), std::vector<std::size_t>{8});
@@ -109,14 +109,14 @@ TEST_F(EnterpriseStore, TwoLoadsWithoutEmptyingLeaveEightFactsInOrder) {
     EXPECT_EQ(names_read(), expected);
 }
 
-TEST_F(EnterpriseStore, EmptyingAnEmptyStoreSucceedsAndReadingFailsAtOnce) {
+TEST_F(enterprise_store, emptying_an_empty_store_succeeds_and_reading_fails_at_once) {
     clear_database();
     erase();
     EXPECT_EQ(store().counts(), std::vector<std::size_t>{0});
     EXPECT_TRUE(names_read().empty());
 }
 
-TEST_F(EnterpriseStore, ClearAndEraseBothEmptyALoadedStore) {
+TEST_F(enterprise_store, clear_and_erase_both_empty_a_loaded_store) {
     assert_database();
     clear_database();
     EXPECT_TRUE(names_read().empty());
@@ -128,7 +128,7 @@ TEST_F(EnterpriseStore, ClearAndEraseBothEmptyALoadedStore) {
     EXPECT_EQ(names_read().size(), 4u);
 }
 
-TEST_F(EnterpriseStore, ACopyStaysIntactAfterItsFactIsRemoved) {
+TEST_F(enterprise_store, a_copy_stays_intact_after_its_fact_is_removed) {
     assert_database();
     dmanufacturer copy;
     dmanufacturer_reading reading;
@@ -140,7 +140,7 @@ TEST_F(EnterpriseStore, ACopyStaysIntactAfterItsFactIsRemoved) {
     expect_record(copy, table_rows[1]);
 }
 
-TEST_F(EnterpriseStore, ACopyReusedForTheNextFactHoldsOnlyThatFact) {
+TEST_F(enterprise_store, a_copy_reused_for_the_next_fact_holds_only_that_fact) {
     assert_database();
     dmanufacturer copy;
     dmanufacturer_reading reading;
@@ -150,7 +150,7 @@ TEST_F(EnterpriseStore, ACopyReusedForTheNextFactHoldsOnlyThatFact) {
     expect_record(copy, table_rows[2]);
 }
 
-TEST_F(EnterpriseStore, AFactRemovedWhileTheReadingWaitsForItIsSkipped) {
+TEST_F(enterprise_store, a_fact_removed_while_the_reading_waits_for_it_is_skipped) {
     assert_database();
     dmanufacturer copy;
     dmanufacturer_reading reading;

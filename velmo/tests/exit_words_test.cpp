@@ -107,7 +107,7 @@ const exit_case cases[] = {
       "error \"Информация о предприятии : выход отсутствует в БД \""}},
 };
 
-TEST(ExitWords, EndTheProgramAtOnceAndTheirNearMissesAreCommandWordsLikeAnyOther) {
+TEST(exit_words, end_the_program_at_once_and_their_near_misses_are_command_words_like_any_other) {
     for (const exit_case& c : cases) {
         SCOPED_TRACE(c.line);
         const run_result r = run_request(c.line);

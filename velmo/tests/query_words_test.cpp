@@ -26,7 +26,7 @@ std::array<unsigned char, 256> expected_lowering() {
     return to;
 }
 
-TEST(UpperLowerCyr, MapsEveryByteOfTheCodePage) {
+TEST(upper_lower_cyr, maps_every_byte_of_the_code_page) {
     const auto to = expected_lowering();
     common::char_list all;
     for (int b = 0; b < 256; ++b) all.push_back(static_cast<unsigned char>(b));
@@ -35,7 +35,7 @@ TEST(UpperLowerCyr, MapsEveryByteOfTheCodePage) {
     for (int b = 0; b < 256; ++b) EXPECT_EQ(int(lowered[b]), int(to[b])) << "byte 0x" << std::hex << b;
 }
 
-TEST(UpperLowerCyr, TextsKeepTheirLengthAndOtherCharacters) {
+TEST(upper_lower_cyr, texts_keep_their_length_and_other_characters) {
     const auto to = expected_lowering();
     for (int b = 1; b < 256; ++b) EXPECT_EQ(upper_lower_cyr(byte(b)), byte(to[b])) << "byte 0x" << std::hex << b;
     EXPECT_EQ(upper_lower_cyr(""), "");
@@ -45,12 +45,12 @@ TEST(UpperLowerCyr, TextsKeepTheirLengthAndOtherCharacters) {
 }
 
 // The capitals that lie outside А-Я, Ё and A-Z stay as they are.
-TEST(UpperLowerCyr, OtherCapitalsOfTheCodePageStayUnchanged) {
+TEST(upper_lower_cyr, other_capitals_of_the_code_page_stay_unchanged) {
     const std::string_view others = "ЂЃЉЊЌЋЏЎЈҐЄЇІЅ"_cp1251;
     EXPECT_EQ(upper_lower_cyr(others), others);
 }
 
-TEST(UpperLowerCyr, DoesNotDependOnTheLocale) {
+TEST(upper_lower_cyr, does_not_depend_on_the_locale) {
     const std::string before = upper_lower_cyr("ЁЛКА ЂЃ QUIT"_cp1251);
     const char* saved = std::setlocale(LC_ALL, nullptr);
     const std::string saved_name = saved ? saved : "C";
@@ -71,10 +71,11 @@ struct convers_case {
     std::string_view line;
     views words;
 };
+void PrintTo(const convers_case& c, std::ostream* os) { *os << c.what; }
 
-class Convers : public ::testing::TestWithParam<convers_case> {};
+class convers_lines : public ::testing::TestWithParam<convers_case> {};
 
-TEST_P(Convers, SplitsAndLowerCases) { EXPECT_EQ(convers(GetParam().line), words_of(GetParam().words)); }
+TEST_P(convers_lines, splits_and_lower_cases) { EXPECT_EQ(convers(GetParam().line), words_of(GetParam().words)); }
 
 const convers_case convers_cases[] = {
     {"empty line", "", {}},
@@ -95,7 +96,7 @@ const convers_case convers_cases[] = {
     {"Latin", "EXIT now"_cp1251, {"exit", "now"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lines, Convers, ::testing::ValuesIn(convers_cases),
+INSTANTIATE_TEST_SUITE_P(lines, convers_lines, ::testing::ValuesIn(convers_cases),
                          [](const auto& info) {
                              std::string name = info.param.what;
                              for (char& c : name)
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, Convers, ::testing::ValuesIn(convers_cases),
                              return name;
                          });
 
-TEST(Convers, ALongLineGivesEveryWord) {
+TEST(convers_lines, a_long_line_gives_every_word) {
     std::string line;
     for (int i = 0; i < 250; ++i) line += "Я "_cp1251;
     const slist words = convers(line);
@@ -111,7 +112,7 @@ TEST(Convers, ALongLineGivesEveryWord) {
     for (const std::string& w : words) EXPECT_EQ(w, "я"_cp1251);
 }
 
-TEST(Convers, AReusedListHoldsOnlyTheNewLinesWords) {
+TEST(convers_lines, a_reused_list_holds_only_the_new_lines_words) {
     slist words;
     convers("ОАО Завод Старорусприбор"_cp1251, words);
     convers("Квант"_cp1251, words);
@@ -121,12 +122,12 @@ TEST(Convers, AReusedListHoldsOnlyTheNewLinesWords) {
     EXPECT_TRUE(words.empty());
 }
 
-TEST(FirstAndLastElement, FailOnTheEmptyList) {
+TEST(first_and_last_element, fail_on_the_empty_list) {
     EXPECT_EQ(first_element({}), nullptr);
     EXPECT_EQ(last_element({}), nullptr);
 }
 
-TEST(FirstAndLastElement, GiveTheListsOwnElements) {
+TEST(first_and_last_element, give_the_lists_own_elements) {
     const std::string_view kvant = "квант"_cp1251, find = "найти"_cp1251;
     const slist one(1, std::string(kvant));
     EXPECT_EQ(first_element(one), &one[0]);

@@ -13,7 +13,7 @@
 namespace velmo {
 namespace {
 
-class MainWindow : public ::testing::Test {
+class velmo_main_window : public ::testing::Test {
 protected:
     void SetUp() override {
         erase();
@@ -30,7 +30,7 @@ protected:
     scripted::scripted_backend backend{&transcript};
 };
 
-TEST_F(MainWindow, ExitAfterACancelledRequestEmptiesTheStore) {
+TEST_F(velmo_main_window, exit_after_a_cancelled_request_empties_the_store) {
     backend.queue_cancel();
     EXPECT_TRUE(backend.send_main(vpi::event::menu(common::cmd_request)));
     EXPECT_EQ(facts(), 4u);
@@ -40,7 +40,7 @@ TEST_F(MainWindow, ExitAfterACancelledRequestEmptiesTheStore) {
     EXPECT_EQ(facts(), 0u);
 }
 
-TEST_F(MainWindow, ExitClosesTheResultWindows) {
+TEST_F(velmo_main_window, exit_closes_the_result_windows) {
     backend.queue_answer(std::string("найти квант"_cp1251));
     backend.queue_answer(std::string("найти планета"_cp1251));
     backend.send_main(vpi::event::menu(common::cmd_request));
