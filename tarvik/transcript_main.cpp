@@ -10,5 +10,5 @@
 
 int main() {
     return scripted::run_transcript(tarvik::profile, tarvik::task_win_eh, [] { return tarvik::store().counts(); },
-                                    std::cin, std::cout);
+                                    std::cin, std::cout, std::cerr);
 }

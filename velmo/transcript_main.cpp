@@ -9,5 +9,5 @@
 
 int main() {
     return scripted::run_transcript(velmo::profile, velmo::task_win_eh, [] { return velmo::store().counts(); },
-                                    std::cin, std::cout);
+                                    std::cin, std::cout, std::cerr);
 }

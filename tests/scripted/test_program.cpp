@@ -72,5 +72,5 @@ bool task_win_eh(window win, const event& e) {
 
 int main() {
     return scripted::run_transcript(profile, task_win_eh, [] { return std::vector<std::size_t>{std::size_t(loads), 0}; },
-                                    std::cin, std::cout);
+                                    std::cin, std::cout, std::cerr);
 }

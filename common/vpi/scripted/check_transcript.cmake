@@ -13,10 +13,11 @@ get_filename_component(name "${GOLDEN}" NAME_WE)
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/${name}.script" "${script}\n")
 execute_process(COMMAND "${RUNNER}" INPUT_FILE "${WORK}/${name}.script"
-                OUTPUT_VARIABLE actual RESULT_VARIABLE rc)
+                OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE rc)
 file(WRITE "${WORK}/${name}.actual" "${actual}")
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${RUNNER} exited with ${rc}")
+  # The runner's refusal names the script line it could not carry out.
+  message(FATAL_ERROR "${RUNNER} exited with ${rc}\n${errors}")
 endif()
 if(NOT actual STREQUAL expected)
   file(WRITE "${WORK}/${name}.expected" "${expected}")

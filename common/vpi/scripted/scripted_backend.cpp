@@ -8,8 +8,8 @@ namespace scripted {
 
 using vpi::window;
 
-std::string quoted(std::string_view cp1251_text) {
-    std::string utf8 = cp1251::from_cp1251(cp1251_text);
+std::string quoted_utf8(std::string_view utf8) {
+    static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(utf8.size() + 2);
     out += '"';
@@ -19,12 +19,23 @@ std::string quoted(std::string_view cp1251_text) {
         case '"': out += "\\\""; break;
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\t': out += c; break;
+        default:
+            // Other control bytes would make the transcript binary.
+            if (static_cast<unsigned char>(c) < 0x20) {
+                out += "\\x";
+                out += hex[static_cast<unsigned char>(c) >> 4];
+                out += hex[static_cast<unsigned char>(c) & 0xF];
+            } else {
+                out += c;
+            }
         }
     }
     out += '"';
     return out;
 }
+
+std::string quoted(std::string_view cp1251_text) { return quoted_utf8(cp1251::from_cp1251(cp1251_text)); }
 
 scripted_backend::scripted_backend(std::ostream* out) : out_(out) {}
 

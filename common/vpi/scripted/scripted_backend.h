@@ -35,6 +35,8 @@ public:
     // The main window's close box: the window closes, no handler is asked.
     void close_main();
     bool ended() const { return ended_; }
+    // Answers and cancels queued that no prompt has taken yet.
+    std::size_t waiting_answers() const { return answers_.size(); }
     // What the handler of the last send_ reported; empty when the program
     // ended during it.
     std::optional<bool> last_result() const { return last_result_; }
@@ -118,8 +120,12 @@ private:
     int depth_ = 0;  // handler calls under way
 };
 
-// The transcript's quoted form of a Windows-1251 text: UTF-8 in double
-// quotes, with backslash escapes for backslash, quote, \n and \r.
+// The transcript's quoted form of a UTF-8 text: in double quotes, with
+// backslash escapes for backslash, quote, \n and \r, and \xNN (upper-case
+// hex) for every other byte below 0x20 but the tab, so that a transcript is
+// always plain text.
+std::string quoted_utf8(std::string_view utf8);
+// The same of a Windows-1251 text, converted to UTF-8.
 std::string quoted(std::string_view cp1251_text);
 
 }  // namespace scripted
