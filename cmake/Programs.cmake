@@ -12,7 +12,7 @@ function(add_program name)
   endif()
   if(BUILD_TESTING)
     add_executable(${name}-transcript transcript_main.cpp)
-    target_link_libraries(${name}-transcript PRIVATE ${name}_logic vpi_scripted)
+    target_link_libraries(${name}-transcript PRIVATE ${name}_logic transcript_runner)
     add_subdirectory(tests)
   endif()
 endfunction()
@@ -29,7 +29,7 @@ function(add_program_tests name)
 
   if(WITH_QT AND TARGET vpi_qt)
     add_executable(${name}_qt_tests qt_end_to_end_test.cpp)
-    target_link_libraries(${name}_qt_tests PRIVATE ${name}_logic vpi_qt Qt6::Test GTest::gtest_main)
+    target_link_libraries(${name}_qt_tests PRIVATE ${name}_logic vpi_qt qt_user GTest::gtest_main)
     gtest_discover_tests(${name}_qt_tests
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60
       DISCOVERY_TIMEOUT 30)

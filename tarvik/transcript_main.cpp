@@ -6,7 +6,7 @@
 #include "tarvik/dictionary.h"
 #include "tarvik/tarvik_profile.h"
 #include "tarvik/tarvik_win.h"
-#include "vpi/scripted/transcript_runner.h"
+#include "tests/support/transcript_runner.h"
 
 int main() {
     return scripted::run_transcript(tarvik::profile, tarvik::task_win_eh, [] { return tarvik::store().counts(); },

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "velmo/enterprise_table.h"
-#include "vpi/scripted/transcript_runner.h"
+#include "tests/support/transcript_runner.h"
 #include "velmo/velmo_profile.h"
 #include "velmo/velmo_win.h"
 

@@ -5,7 +5,7 @@
 
 #include "text/cp1251.h"
 #include "frame/frame.h"
-#include "vpi/scripted/transcript_runner.h"
+#include "tests/support/transcript_runner.h"
 
 namespace {
 

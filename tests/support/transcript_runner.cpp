@@ -1,4 +1,4 @@
-#include "vpi/scripted/transcript_runner.h"
+#include "tests/support/transcript_runner.h"
 
 #include <algorithm>
 #include <array>

@@ -8,6 +8,6 @@ function(add_transcript_tests prefix runner dir)
     add_test(NAME "${prefix}.transcript.${name}"
              COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:${runner}> -DGOLDEN=${file}
                      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/transcripts
-                     -P ${PROJECT_SOURCE_DIR}/common/vpi/scripted/check_transcript.cmake)
+                     -P ${PROJECT_SOURCE_DIR}/tests/support/check_transcript.cmake)
   endforeach()
 endfunction()
