@@ -8,7 +8,7 @@
 
 #include "frame/frame.h"
 #include "text/cp1251.h"
-#include "vpi/scripted/transcript_runner.h"
+#include "tests/support/transcript_runner.h"
 
 namespace {
 
