@@ -181,7 +181,7 @@ std::optional<std::string> qt_backend::get_string(std::string_view title, std::s
     const std::optional<QString> answer = dialog.ask();
     leave_if_ending();
     if (!answer) return std::nullopt;
-    return from_qt(*answer);
+    return vpi::prompt_answer(from_qt(*answer));
 }
 
 void qt_backend::note(std::string_view caption, std::string_view text) {
