@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "vpi/qt/application.h"
 #include "vpi/qt/document_window.h"
 #include "vpi/qt/help_window.h"
 #include "vpi/qt/images.h"
@@ -34,7 +35,7 @@ QFont font_of(const vpi::font& f) {
 }  // namespace
 
 qt_backend::qt_backend(int& argc, char** argv) {
-    if (!QApplication::instance()) own_app_ = std::make_unique<QApplication>(argc, argv);
+    if (!QApplication::instance()) own_app_ = open_application(argc, argv);
     // The loop ends when the main window goes, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     register_images();
