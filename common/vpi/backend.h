@@ -52,6 +52,11 @@ backend& current_backend();
 // passes through to the backend.
 bool invoke_handler(const ehandler& handler, window w, const event& e);
 
+// What dlg_GetStr gives of the user's answer (Windows-1251, a byte a
+// character): the text up to its first zero byte, since the programs' texts
+// end there, and at most prompt_max_length characters of it.
+std::string prompt_answer(std::string answer);
+
 // The text of the error box for an exception that escaped a handler.
 std::string handler_error_text(std::string_view what);
 

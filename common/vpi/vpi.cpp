@@ -1,5 +1,6 @@
 #include "vpi/backend.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -50,6 +51,11 @@ resource_table& program_resources() {
 
 resources_in_use::resources_in_use(resource_table& table) : previous_(table_in_use) { table_in_use = &table; }
 resources_in_use::~resources_in_use() { table_in_use = previous_; }
+
+std::string prompt_answer(std::string answer) {
+    answer.resize(std::min({answer.find('\0'), answer.size(), static_cast<std::size_t>(prompt_max_length)}));
+    return answer;
+}
 
 std::string handler_error_text(std::string_view what) {
     std::string text(std::string_view("Run-time error in an event handler: "));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@
 
 namespace contract {
 namespace {
+
+using namespace std::string_view_literals;
 
 struct row {
     const char* name;
@@ -40,12 +43,21 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 }
 
 const std::string error_line = "error " + vpi::handler_error_text(failure);
-const std::string long_answer = [] {
-    std::string text;
-    for (int i = 0; i < vpi::prompt_max_length + 100; ++i) text += "я";
-    return text;
-}();
-const std::string longest_answer = long_answer.substr(0, vpi::prompt_max_length * std::string("я").size());
+
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+const std::string long_answer = repeated("я", vpi::prompt_max_length + 100);
+const std::string longest_answer = repeated("я", vpi::prompt_max_length);
+// Characters beyond the 16-bit range, which Windows-1251 holds as "?" each.
+const std::string emoji_answer = repeated("😀", vpi::prompt_max_length + 100);
+const std::string emoji_cut(vpi::prompt_max_length, '?');
+// A pasted zero byte: the program's texts end at their first one. (The
+// string_view literal keeps what follows it.)
+const std::string answer_with_zero_byte{"он\0 задает время"sv};
 
 // The request command opening a document from the main window, and the
 // same command reaching the main window through document `through`.
@@ -68,6 +80,12 @@ const std::vector<row> rows = {
     {"prompt_gives_at_most_499_characters",
      {choose(cmd_request), answer(long_answer)},
      running({"main 101", "prompt " + longest_answer, "note " + longest_answer, "main 101 -> handled"})},
+    {"prompt_counts_a_character_beyond_the_16_bit_range_once",
+     {choose(cmd_request), answer(emoji_answer)},
+     running({"main 101", "prompt " + emoji_cut, "note " + emoji_cut, "main 101 -> handled"})},
+    {"prompt_answer_ends_at_its_first_zero_byte",
+     {choose(cmd_request), answer(answer_with_zero_byte)},
+     running({"main 101", "prompt он", "note он", "main 101 -> handled"})},
 
     {"menu_goes_to_the_active_document_window",
      {choose(cmd_request), answer("open"), choose(cmd_request), answer("open"), choose(cmd_request), answer("hello")},

@@ -3,6 +3,7 @@
 // visible effect collected for the invariants.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,15 +22,20 @@ struct effects {
     bool ended = false;
 };
 
-// The line a user could type: no zero byte, at most 499 characters.
-inline std::string line_of(const std::uint8_t* data, std::size_t size) {
-    std::string line;
-    for (std::size_t i = 0; i < size && line.size() < 499; ++i)
-        if (data[i] != 0) line += static_cast<char>(data[i]);
-    return line;
+// The user's answer: the fuzzer's bytes as they come, zero bytes included;
+// the backend cuts them as the prompt does.
+inline std::string answer_of(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
 }
 
-inline effects run_request(const vpi::ehandler& task_win_eh, const std::string& line) {
+// What the program is given of an answer, written out here rather than taken
+// from the backend under test: the text up to its first zero byte, and at
+// most 499 characters of that.
+inline std::string given_line(const std::string& answer) {
+    return answer.substr(0, std::min(answer.find('\0'), std::size_t{499}));
+}
+
+inline effects run_request(const vpi::ehandler& task_win_eh, const std::string& answer) {
     effects seen;
     scripted::scripted_backend backend(nullptr);
     backend.set_observer([&](std::string_view effect, std::string_view text) {
@@ -40,12 +46,20 @@ inline effects run_request(const vpi::ehandler& task_win_eh, const std::string& 
     });
     vpi::set_backend(&backend);
     backend.init({}, task_win_eh, vpi::no_menu, "", "");
-    backend.queue_answer(line);
+    backend.queue_answer(answer);
     backend.send_main(vpi::event::menu(common::cmd_request));
     seen.handled = backend.last_result().value_or(false);
     seen.ended = backend.ended();
     vpi::set_backend(nullptr);
     return seen;
+}
+
+// The program's texts end at their first zero byte, and none of its own
+// holds one: nothing it shows may.
+inline bool shows_a_zero_byte(const effects& seen) {
+    const auto holds = [](const std::string& text) { return text.find('\0') != std::string::npos; };
+    return holds(seen.pane) || std::ranges::any_of(seen.notes, holds) || std::ranges::any_of(seen.errors, holds) ||
+           std::ranges::any_of(seen.windows, holds);
 }
 
 [[noreturn]] inline void fail(const char* what, const std::string& line) {

@@ -54,10 +54,12 @@ constexpr std::string_view rejection = "Синтаксис предложени�
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string line = fuzz::line_of(data, size);
-    const fuzz::effects seen = fuzz::run_request(tarvik::task_win_eh, line);
+    const std::string typed = fuzz::answer_of(data, size);
+    const std::string line = fuzz::given_line(typed);
+    const fuzz::effects seen = fuzz::run_request(tarvik::task_win_eh, typed);
 
     if (!seen.handled || seen.ended) fuzz::fail("a request with an answer must be handled", line);
+    if (fuzz::shows_a_zero_byte(seen)) fuzz::fail("the phrase ends at its first zero byte", line);
     if (tarvik::store().counts() != std::vector<std::size_t>{9, 2, 4, 2, 1, 1})
         fuzz::fail("the dictionary must hold its 19 facts after a request", line);
 

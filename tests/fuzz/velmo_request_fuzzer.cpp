@@ -19,9 +19,11 @@ bool starts(std::string_view text, std::string_view prefix) { return text.substr
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string line = fuzz::line_of(data, size);
-    const fuzz::effects seen = fuzz::run_request(velmo::task_win_eh, line);
+    const std::string typed = fuzz::answer_of(data, size);
+    const std::string line = fuzz::given_line(typed);
+    const fuzz::effects seen = fuzz::run_request(velmo::task_win_eh, typed);
     const std::size_t facts = velmo::store().counts()[0];
+    if (fuzz::shows_a_zero_byte(seen)) fuzz::fail("the request ends at its first zero byte", line);
 
     if (seen.ended) {
         if (!seen.notes.empty() || !seen.errors.empty() || !seen.windows.empty())

@@ -89,6 +89,49 @@ TEST_F(dialogs_test, at_most_499_characters_can_be_typed_or_pasted) {
     EXPECT_EQ(*vpi::dlg_GetStr("t", "p", ""), std::string(499, '\xE6'));
 }
 
+struct cap_case {
+    const char* name;
+    QString before;  // in the field, cursor at `at`
+    int at;
+    QString put;  // typed, or else pasted
+    bool typed;
+    QString after;  // in the field, cursor at `cursor`
+    int cursor;
+};
+
+// The cap counts characters, not UTF-16 units, and what goes over comes off
+// what was just put in, never off the text already there.
+TEST_F(dialogs_test, the_cap_counts_characters_and_cuts_what_was_just_put_in) {
+    const QString emoji = QString::fromUtf8("😀");
+    const QString middle = QString(vpi::prompt_max_length - 4, QChar(0x0436));  // "ж": room for two more
+    const cap_case cases[] = {
+        {"typed at the end", emoji.repeated(vpi::prompt_max_length - 1), 2 * (vpi::prompt_max_length - 1),
+         emoji.repeated(2), true, emoji.repeated(vpi::prompt_max_length), 2 * vpi::prompt_max_length},
+        {"pasted at the end", "", 0, emoji.repeated(vpi::prompt_max_length + 100), false,
+         emoji.repeated(vpi::prompt_max_length), 2 * vpi::prompt_max_length},
+        {"pasted in the middle", "[" + middle + "]", 1, emoji.repeated(3), false,
+         "[" + emoji.repeated(2) + middle + "]", 5},
+    };
+    for (const cap_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        when_modal("prompt", [&c](QWidget* d) {
+            QLineEdit* input = prompt_input(d);
+            input->setText(c.before);
+            input->setCursorPosition(c.at);
+            if (c.typed) {
+                type_text(input, c.put);
+            } else {
+                QApplication::clipboard()->setText(c.put);
+                input->paste();
+            }
+            EXPECT_EQ(input->text().toStdString(), c.after.toStdString());
+            EXPECT_EQ(input->cursorPosition(), c.cursor);
+            prompt_button(d, QDialogButtonBox::Ok)->click();
+        });
+        EXPECT_EQ(vpi::dlg_GetStr("t", "p", "")->size(), static_cast<std::size_t>(vpi::prompt_max_length));
+    }
+}
+
 TEST_F(dialogs_test, characters_outside_windows_1251_reach_the_logic_as_question_marks) {
     when_modal("prompt", [](QWidget* d) {
         type_text(prompt_input(d), QString::fromUtf8("я😀中ё"));

@@ -4,10 +4,49 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "vpi/vpi.h"
 
 namespace vpiqt {
+
+namespace {
+
+// Caps the field at prompt_max_length characters, as from_qt makes one byte
+// of each. QLineEdit's own cap counts UTF-16 units, so a character beyond the
+// 16-bit range would count twice and a cut could split it. What goes over is
+// dropped from the text just typed or pasted, which ends at the cursor.
+class character_cap final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& cursor) const override {
+        qsizetype over = characters(text) - vpi::prompt_max_length;
+        if (over <= 0) return Acceptable;
+        qsizetype start = cursor;
+        for (; over > 0 && start > 0; --over) start = character_before(text, start);
+        text.remove(start, cursor - start);
+        cursor = static_cast<int>(start);
+        for (; over > 0; --over) text.truncate(character_before(text, text.size()));  // none left before the cursor
+        return Acceptable;
+    }
+
+private:
+    // A surrogate pair is one character; so is a half without its other one.
+    static bool pair_at(const QString& text, qsizetype i) {
+        return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+    }
+    static qsizetype characters(const QString& text) {
+        qsizetype n = 0;
+        for (qsizetype i = 0; i < text.size(); i += pair_at(text, i) ? 2 : 1) ++n;
+        return n;
+    }
+    static qsizetype character_before(const QString& text, qsizetype i) {
+        return i >= 2 && pair_at(text, i - 2) ? i - 2 : i - 1;
+    }
+};
+
+}  // namespace
 
 prompt_dialog::prompt_dialog(const QString& title, const QString& prompt, const QString& initial, QWidget* parent)
     : QDialog(parent), input_(new QLineEdit(this)) {
@@ -22,7 +61,7 @@ prompt_dialog::prompt_dialog(const QString& title, const QString& prompt, const 
     label->setBuddy(input_);
 
     input_->setObjectName(QStringLiteral("prompt_input"));
-    input_->setMaxLength(vpi::prompt_max_length);  // caps typing and pasting alike
+    input_->setValidator(new character_cap(input_));  // caps typing and pasting alike
     input_->setText(initial);
     input_->selectAll();
     input_->setMinimumWidth(360);

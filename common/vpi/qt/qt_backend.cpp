@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "vpi/qt/application.h"
 #include "vpi/qt/document_window.h"
 #include "vpi/qt/help_window.h"
 #include "vpi/qt/images.h"
@@ -34,7 +35,7 @@ QFont font_of(const vpi::font& f) {
 }  // namespace
 
 qt_backend::qt_backend(int& argc, char** argv) {
-    if (!QApplication::instance()) own_app_ = std::make_unique<QApplication>(argc, argv);
+    if (!QApplication::instance()) own_app_ = open_application(argc, argv);
     // The loop ends when the main window goes, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     register_images();
@@ -181,7 +182,7 @@ std::optional<std::string> qt_backend::get_string(std::string_view title, std::s
     const std::optional<QString> answer = dialog.ask();
     leave_if_ending();
     if (!answer) return std::nullopt;
-    return from_qt(*answer);
+    return vpi::prompt_answer(from_qt(*answer));
 }
 
 void qt_backend::note(std::string_view caption, std::string_view text) {

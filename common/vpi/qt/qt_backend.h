@@ -25,7 +25,8 @@ class help_window;
 
 class qt_backend final : public vpi::backend {
 public:
-    // Makes the QApplication unless one exists already.
+    // Makes the QApplication unless one exists already; with no display to
+    // open the window on, says so and ends the process (open_application).
     qt_backend(int& argc, char** argv);
     ~qt_backend() override;
     qt_backend(const qt_backend&) = delete;

@@ -155,9 +155,7 @@ std::optional<std::string> scripted_backend::get_string(std::string_view title, 
     if (!answers_.empty()) {
         answer = std::move(answers_.front());
         answers_.pop_front();
-        // The prompt holds no more than a user can type into it.
-        if (answer && answer->size() > static_cast<std::size_t>(vpi::prompt_max_length))
-            answer->resize(vpi::prompt_max_length);
+        if (answer) *answer = vpi::prompt_answer(std::move(*answer));
     }
     if (recording())
         line("prompt " + quoted(title) + " " + quoted(prompt) + " " + quoted(initial) + " -> " +

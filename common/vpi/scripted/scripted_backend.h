@@ -21,8 +21,9 @@ public:
     explicit scripted_backend(std::ostream* out);
 
     // ---- driving ----
-    // The next dlg_GetStr gives this Windows-1251 text, as much of it as the
-    // prompt holds, or is cancelled. A prompt with nothing queued is cancelled.
+    // The next dlg_GetStr gives what a prompt takes of this Windows-1251
+    // text (vpi::prompt_answer), or is cancelled. A prompt with nothing
+    // queued is cancelled.
     void queue_answer(std::string text);
     void queue_cancel();
     // Sends an event as the user's action would, and records `handled` or
