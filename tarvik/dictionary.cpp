@@ -10,8 +10,7 @@ namespace tarvik {
 
 namespace {
 
-// Constant-initialised: no guard on the lookups' path.
-constinit dictionary_store the_store;
+dictionary_store the_store;
 
 template <class Fact>
 bool holds(std::string_view word) {

@@ -91,16 +91,13 @@ std::optional<predicate_kind> predicate_kind_of(word_span words) {
 }
 
 // The longest leading run of words that `word_of` gives a record for, and the
-// words after it; nothing when the run takes every word. The first record
-// makes room for every word that may follow, so a long run is not copied as
-// it grows.
+// words after it; nothing when the run takes every word.
 template <class Record>
 std::optional<run_parse<Record>> leading_run(word_span words, std::optional<Record> (*word_of)(const std::string&)) {
     std::vector<Record> run;
     for (std::size_t i = 0; i < words.size(); ++i) {
         std::optional<Record> record = word_of(words[i]);
         if (!record) return run_parse<Record>{std::move(run), words.subspan(i)};
-        if (run.empty()) run.reserve(words.size() - i);
         run.push_back(std::move(*record));
     }
     return std::nullopt;

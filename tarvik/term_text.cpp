@@ -54,19 +54,17 @@ struct term_writer {
     }
     // The text in double quotes, with \n, \r, \" and \\ escaped.
     void quoted(std::string_view text) {
-        char* out = at;  // a local: stores through char* could alias a member
-        *out++ = '"';
+        *at++ = '"';
         for (const char c : text) {
             const char escape = escapes[static_cast<unsigned char>(c)];
             if (escape != 0) {
-                *out++ = '\\';
-                *out++ = escape;
+                *at++ = '\\';
+                *at++ = escape;
             } else {
-                *out++ = c;
+                *at++ = c;
             }
         }
-        *out++ = '"';
-        at = out;
+        *at++ = '"';
     }
 };
 

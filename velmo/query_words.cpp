@@ -1,29 +1,20 @@
 #include "velmo/query_words.h"
 
-#include <array>
-
 #include "text/word_split.h"
 
 namespace velmo {
 
 namespace {
 
-constexpr unsigned char lower_cyr(unsigned char c) {
+unsigned char lower_cyr(unsigned char c) {
     if (c >= 0xC0 && c <= 0xDF) return static_cast<unsigned char>(c + 0x20);  // А-Я
     if (c == 0xA8) return 0xB8;                                                // Ё
     if (c >= 0x41 && c <= 0x5A) return static_cast<unsigned char>(c + 0x20);  // A-Z
     return c;
 }
 
-// The same tests, made once for every byte when the program is compiled.
-constexpr std::array<unsigned char, 256> lower_cyr_table = [] {
-    std::array<unsigned char, 256> t{};
-    for (int c = 0; c < 256; ++c) t[c] = lower_cyr(static_cast<unsigned char>(c));
-    return t;
-}();
-
 void lower_in_place(std::string& word) {
-    for (char& c : word) c = static_cast<char>(lower_cyr_table[static_cast<unsigned char>(c)]);
+    for (char& c : word) c = static_cast<char>(lower_cyr(static_cast<unsigned char>(c)));
 }
 
 }  // namespace
@@ -55,7 +46,7 @@ std::string upper_lower_cyr(std::string_view text) {
 }
 
 common::char_list upper_lower_cyr_convers(common::char_list chars) {
-    for (unsigned char& c : chars) c = lower_cyr_table[c];
+    for (unsigned char& c : chars) c = lower_cyr(c);
     return chars;
 }
 

@@ -87,6 +87,12 @@ TEST_F(grammar, accepts_and_rejects_as_the_phrase_shapes_say) {
         {"не он задает время", ""},
         {"монитор телевизор", ""},
         {"аналоговая регулируемый", ""},
+        // The predicate group is exactly the last two or three words: after a
+        // subject group or none, one word more leaves no predicate group, and
+        // no word may be dropped to make one.
+        {"задает время время", ""},
+        {"он не задает время время", ""},
+        {"не задает время время", ""},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.phrase);

@@ -3,38 +3,18 @@
 // window or the rejection in the message pane, then "Выход".
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <memory>
 #include <vector>
 
 #include "tarvik/dictionary.h"
-#include "frame/frame.h"
-#include "vpi/qt/qt_backend.h"
-#include "tests/support/qt_user.h"
+#include "tests/support/qt_program_run.h"
 #include "tarvik/tarvik_profile.h"
 #include "tarvik/tarvik_win.h"
 
 namespace {
 
-using qt_test::user;
-
-class qt_end_to_end : public ::testing::Test {
+class qt_end_to_end : public qt_test::program_run {
 protected:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // Runs the program with the user typing `phrase`; the exit code.
-    int run(const char* phrase) {
-        int argc = 0;
-        vpiqt::qt_backend backend(argc, nullptr);
-        vpi::set_backend(&backend);
-        u = std::make_unique<user>(QString::fromUtf8(phrase));
-        common::program_goal(tarvik::profile, tarvik::task_win_eh);
-        vpi::set_backend(nullptr);
-        EXPECT_FALSE(u->gave_up);
-        return backend.exit_code();
-    }
-    std::unique_ptr<user> u;
+    qt_end_to_end() : program_run(tarvik::profile, tarvik::task_win_eh) {}
 };
 
 TEST_F(qt_end_to_end, a_typed_phrase_gives_both_boxes_and_the_tree_window) {

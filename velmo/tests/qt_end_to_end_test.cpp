@@ -4,41 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <memory>
 #include <vector>
 
 #include "velmo/enterprise_table.h"
-#include "frame/frame.h"
-#include "vpi/qt/qt_backend.h"
-#include "tests/support/qt_user.h"
+#include "tests/support/qt_program_run.h"
 #include "velmo/velmo_profile.h"
 #include "velmo/velmo_win.h"
 
 namespace {
 
-using qt_test::user;
-
-class QtEndToEnd : public ::testing::Test {
+class qt_end_to_end : public qt_test::program_run {
 protected:
+    qt_end_to_end() : program_run(velmo::profile, velmo::task_win_eh) {}
+    // An exit word leaves the table loaded; each test starts from none.
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        program_run::SetUp();
         velmo::erase();
     }
-    // Runs the program with the user typing `line`; the exit code.
-    int run(const char* line) {
-        int argc = 0;
-        vpiqt::qt_backend backend(argc, nullptr);
-        vpi::set_backend(&backend);
-        u = std::make_unique<user>(QString::fromUtf8(line));
-        common::program_goal(velmo::profile, velmo::task_win_eh);
-        vpi::set_backend(nullptr);
-        EXPECT_FALSE(u->gave_up);
-        return backend.exit_code();
-    }
-    std::unique_ptr<user> u;
 };
 
-TEST_F(QtEndToEnd, ARequestOpensTheAnswerWindow) {
+TEST_F(qt_end_to_end, a_request_opens_the_answer_window) {
     EXPECT_EQ(run("Найти Квант"), 0);
 
     EXPECT_EQ(u->prompt_title, QString::fromUtf8("Предприятия Новгородской обрасти"));
@@ -57,7 +42,7 @@ TEST_F(QtEndToEnd, ARequestOpensTheAnswerWindow) {
     EXPECT_EQ(velmo::store().counts(), std::vector<std::size_t>{0});
 }
 
-TEST_F(QtEndToEnd, AnExitWordEndsTheProgramAtOnce) {
+TEST_F(qt_end_to_end, an_exit_word_ends_the_program_at_once) {
     EXPECT_EQ(run("Выход"), 0);
     EXPECT_TRUE(u->boxes.empty());
     EXPECT_TRUE(u->windows.empty());
