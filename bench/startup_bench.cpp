@@ -33,13 +33,13 @@
 #include <vector>
 
 #include "frame/frame.h"
-#include "vpi/qt/images.h"
-#include "vpi/qt/qt_backend.h"
-#include "vpi/qt/qt_text.h"
 #include "tarvik/tarvik_profile.h"
 #include "tarvik/tarvik_win.h"
 #include "velmo/velmo_profile.h"
 #include "velmo/velmo_win.h"
+#include "vpi/qt/images.h"
+#include "vpi/qt/qt_backend.h"
+#include "vpi/qt/qt_text.h"
 
 extern char** environ;
 
@@ -153,8 +153,8 @@ sample spawn_child(const std::string& mode) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::string child_flag = "--child", platform = "-platform", offscreen = "offscreen";
-    std::vector<char*> args = {self_path.data(), child_flag.data(), const_cast<char*>(mode.c_str()), platform.data(),
-                               offscreen.data(), nullptr};
+    std::vector<char*> args = {self_path.data(), child_flag.data(), const_cast<char*>(mode.c_str()),
+                               platform.data(),  offscreen.data(),  nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, self_path.c_str(), &actions, nullptr, args.data(), environ) != 0) std::abort();
     close(out[1]);
@@ -212,8 +212,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     // One start a repetition, the repetitions of the three interleaved, so
     // that a busy spell of the machine falls on all of them alike.
-    for (const auto& [name, mode] : {std::pair{"startup/plain_qt_frame", "floor"}, std::pair{"startup/tarvik", "tarvik"},
-                                     std::pair{"startup/velmo", "velmo"}})
+    for (const auto& [name, mode] : {std::pair{"startup/plain_qt_frame", "floor"},
+                                     std::pair{"startup/tarvik", "tarvik"}, std::pair{"startup/velmo", "velmo"}})
         benchmark::RegisterBenchmark(name, startup, mode)
             ->UseManualTime()
             ->Iterations(1)
@@ -238,8 +238,8 @@ int main(int argc, char** argv) {
         const long extra = peak_kib(samples[program]) - floor_peak;
         const bool within = median <= time_bound * floor && extra <= peak_bound_kib;
         all_within = all_within && within;
-        std::printf("%-6s: median %.1f ms, %.2fx the floor (bound %.2fx), peak %+ld KiB (bound +%ld KiB): %s\n", program,
-                    median * 1e3, median / floor, time_bound, extra, peak_bound_kib,
+        std::printf("%-6s: median %.1f ms, %.2fx the floor (bound %.2fx), peak %+ld KiB (bound +%ld KiB): %s\n",
+                    program, median * 1e3, median / floor, time_bound, extra, peak_bound_kib,
                     within ? "within bounds" : "OUT OF BOUNDS");
     }
     std::printf("%s\n", all_within ? "all programs within bounds" : "some program is out of bounds");

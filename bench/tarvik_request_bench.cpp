@@ -2,9 +2,9 @@
 // both term texts, for each accepted and rejected phrase and for long lines.
 #include <benchmark/benchmark.h>
 
-#include "text/cp1251.h"
 #include "bench/request_harness.h"
 #include "tarvik/tarvik_win.h"
+#include "text/cp1251.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // long lines. Exit words end the program and are left out.
 #include <benchmark/benchmark.h>
 
-#include "text/cp1251.h"
 #include "bench/request_harness.h"
+#include "text/cp1251.h"
 #include "velmo/velmo_win.h"
 
 namespace {

@@ -18,8 +18,8 @@ bool holds(std::string_view word) {
 }
 
 constexpr std::array nouns{
-    "монитор"_cp1251,    "телевизор"_cp1251, "компьютер"_cp1251,  "микросхема"_cp1251, "полярности"_cp1251,
-    "стабилизатор"_cp1251, "время"_cp1251,   "напряжение"_cp1251, "батарею"_cp1251,
+    "монитор"_cp1251,      "телевизор"_cp1251, "компьютер"_cp1251,  "микросхема"_cp1251, "полярности"_cp1251,
+    "стабилизатор"_cp1251, "время"_cp1251,     "напряжение"_cp1251, "батарею"_cp1251,
 };
 constexpr std::array pronouns{"он"_cp1251, "она"_cp1251};
 constexpr std::array verbs{"задает"_cp1251, "стабилизирует"_cp1251, "регулирует"_cp1251, "использует"_cp1251};
@@ -46,8 +46,7 @@ bool d_participle(std::string_view word) { return holds<fact::d_participle>(word
 bool d_particle(std::string_view word) { return holds<fact::d_particle>(word); }
 
 bool match(std::string_view word) {
-    if (d_noun(word) || d_pronoun(word) || d_verb(word) || d_adjective(word) || d_participle(word) ||
-        d_particle(word))
+    if (d_noun(word) || d_pronoun(word) || d_verb(word) || d_adjective(word) || d_participle(word) || d_particle(word))
         return true;
     constexpr std::string_view before = "Слово : \""_cp1251;
     constexpr std::string_view after = "\" отсутствует в словаре."_cp1251;

@@ -20,12 +20,24 @@ struct word_fact {
     explicit word_fact(std::string_view w) : word(w) {}
     std::string_view word;
 };
-struct d_noun : word_fact { using word_fact::word_fact; };
-struct d_pronoun : word_fact { using word_fact::word_fact; };
-struct d_verb : word_fact { using word_fact::word_fact; };
-struct d_adjective : word_fact { using word_fact::word_fact; };
-struct d_participle : word_fact { using word_fact::word_fact; };
-struct d_particle : word_fact { using word_fact::word_fact; };
+struct d_noun : word_fact {
+    using word_fact::word_fact;
+};
+struct d_pronoun : word_fact {
+    using word_fact::word_fact;
+};
+struct d_verb : word_fact {
+    using word_fact::word_fact;
+};
+struct d_adjective : word_fact {
+    using word_fact::word_fact;
+};
+struct d_participle : word_fact {
+    using word_fact::word_fact;
+};
+struct d_particle : word_fact {
+    using word_fact::word_fact;
+};
 }  // namespace fact
 
 // Declaration order is the order in which match tries the categories and in

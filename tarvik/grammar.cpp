@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "text/cp1251.h"
 #include "tarvik/dictionary.h"
+#include "text/cp1251.h"
 #include "vpi/vpi.h"
 
 namespace tarvik {

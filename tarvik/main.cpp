@@ -1,8 +1,8 @@
 // tarvik: the phrase parser on the Qt window library.
 #include "frame/frame.h"
-#include "vpi/qt/qt_backend.h"
 #include "tarvik/tarvik_profile.h"
 #include "tarvik/tarvik_win.h"
+#include "vpi/qt/qt_backend.h"
 
 int main(int argc, char** argv) {
     vpiqt::qt_backend backend(argc, argv);

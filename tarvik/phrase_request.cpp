@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "text/char_list.h"
-#include "text/cp1251.h"
 #include "tarvik/dictionary.h"
 #include "tarvik/edit_synt_structure.h"
 #include "tarvik/grammar.h"
+#include "text/char_list.h"
+#include "text/cp1251.h"
 #include "text/word_split.h"
 
 namespace tarvik {
@@ -62,7 +62,7 @@ bool phrase_request(vpi::window win) {
     clear_database();
     assert_database();
     std::optional<std::string> phrase = vpi::dlg_GetStr("Синтаксический анализ с применением КС-грамматики"_cp1251,
-                                                         "Введите фразу на русском языке для анализа : "_cp1251, "");
+                                                        "Введите фразу на русском языке для анализа : "_cp1251, "");
     if (!phrase) return vpi::not_handled;
     analyse_sentence(win, *phrase);
     return vpi::handled;

@@ -1,7 +1,7 @@
 #include "tarvik/tarvik_win.h"
 
-#include "tarvik/dictionary.h"
 #include "frame/frame.h"
+#include "tarvik/dictionary.h"
 #include "tarvik/phrase_request.h"
 #include "tarvik/tarvik_profile.h"
 

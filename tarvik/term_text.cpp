@@ -32,7 +32,9 @@ concept term_record = requires(const R& r) {
 
 // A type with several record kinds, holding one of them.
 template <class T>
-concept term_choice = requires(const T& t) { std::visit([](const auto&) {}, t.value); };
+concept term_choice = requires(const T& t) {
+    std::visit([](const auto&) {}, t.value);
+};
 
 // Where term text goes. The first walk of a value only bounds its size,
 // counting every byte of a text as if it needed an escape; the second writes

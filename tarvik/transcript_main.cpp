@@ -9,6 +9,6 @@
 #include "tests/support/transcript_runner.h"
 
 int main() {
-    return scripted::run_transcript(tarvik::profile, tarvik::task_win_eh, [] { return tarvik::store().counts(); },
-                                    std::cin, std::cout, std::cerr);
+    return scripted::run_transcript(
+        tarvik::profile, tarvik::task_win_eh, [] { return tarvik::store().counts(); }, std::cin, std::cout, std::cerr);
 }

@@ -59,14 +59,14 @@ private:
                 static_cast<std::size_t>(starts_[i + 1] - starts_[i])};
     }
 
-    std::array<unsigned char, capacity> texts_;  // only [0, starts_[9]) is ever read
+    std::array<unsigned char, capacity> texts_;           // only [0, starts_[9]) is ever read
     std::array<std::uint8_t, field_count + 1> starts_{};  // field i is [starts_[i], starts_[i + 1])
 };
 
 constexpr dmanufacturer::dmanufacturer(const manufacturer_record& r) : texts_{} {
     const std::string_view fields[field_count] = {
-        r.name, r.addr.postal_code, r.addr.country, r.addr.region, r.addr.city,
-        r.addr.street, r.addr.house, r.phone, r.fax,
+        r.name,        r.addr.postal_code, r.addr.country, r.addr.region, r.addr.city,
+        r.addr.street, r.addr.house,       r.phone,        r.fax,
     };
     std::size_t at = 0;
     for (std::size_t i = 0; i < field_count; ++i) {

@@ -1,7 +1,7 @@
 // velmo: a plain-Russian query interface to a small table of enterprises.
-#include "vpi/qt/qt_backend.h"
 #include "velmo/velmo_profile.h"
 #include "velmo/velmo_win.h"
+#include "vpi/qt/qt_backend.h"
 
 int main(int argc, char** argv) {
     vpiqt::qt_backend backend(argc, argv);

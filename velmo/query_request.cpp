@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "text/cp1251.h"
-#include "velmo/enterprise_table.h"
 #include "velmo/edit_results.h"
+#include "velmo/enterprise_table.h"
 #include "velmo/query_words.h"
 
 namespace velmo {

@@ -8,7 +8,7 @@ namespace {
 
 unsigned char lower_cyr(unsigned char c) {
     if (c >= 0xC0 && c <= 0xDF) return static_cast<unsigned char>(c + 0x20);  // А-Я
-    if (c == 0xA8) return 0xB8;                                                // Ё
+    if (c == 0xA8) return 0xB8;                                               // Ё
     if (c >= 0x41 && c <= 0x5A) return static_cast<unsigned char>(c + 0x20);  // A-Z
     return c;
 }

@@ -2,12 +2,12 @@
 // standard input and prints what the user would see.
 #include <iostream>
 
-#include "velmo/enterprise_table.h"
 #include "tests/support/transcript_runner.h"
+#include "velmo/enterprise_table.h"
 #include "velmo/velmo_profile.h"
 #include "velmo/velmo_win.h"
 
 int main() {
-    return scripted::run_transcript(velmo::profile, velmo::task_win_eh, [] { return velmo::store().counts(); },
-                                    std::cin, std::cout, std::cerr);
+    return scripted::run_transcript(
+        velmo::profile, velmo::task_win_eh, [] { return velmo::store().counts(); }, std::cin, std::cout, std::cerr);
 }

@@ -1,7 +1,7 @@
 #include "velmo/velmo_win.h"
 
-#include "velmo/enterprise_table.h"
 #include "frame/frame.h"
+#include "velmo/enterprise_table.h"
 #include "velmo/query_request.h"
 #include "velmo/velmo_profile.h"
 

@@ -86,12 +86,18 @@ template <class... Records>
 class fact_store {
 public:
     template <class Record>
-    fact_kind<Record>& kind() { return std::get<fact_kind<Record>>(kinds_); }
+    fact_kind<Record>& kind() {
+        return std::get<fact_kind<Record>>(kinds_);
+    }
     template <class Record>
-    const fact_kind<Record>& kind() const { return std::get<fact_kind<Record>>(kinds_); }
+    const fact_kind<Record>& kind() const {
+        return std::get<fact_kind<Record>>(kinds_);
+    }
 
     // Empties every kind, in declaration order.
-    void erase() { std::apply([](auto&... k) { (k.remove_all(), ...); }, kinds_); }
+    void erase() {
+        std::apply([](auto&... k) { (k.remove_all(), ...); }, kinds_);
+    }
 
     // Number of records of each kind, in declaration order.
     std::vector<std::size_t> counts() const {

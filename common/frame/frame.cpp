@@ -52,19 +52,10 @@ std::vector<vpi::toolbar_entry> project_toolbar_entries() {
     };
     const auto& [new_file, open, save, undo, redo, cut, copy, paste, help] = toolbar_buttons;
     return {
-        button(new_file),
-        button(open),
-        button(save),
-        tb_separator{},
-        button(undo),
-        button(redo),
-        tb_separator{},
-        button(cut),
-        button(copy),
-        button(paste),
-        tb_separator{},
-        tb_separator{},
-        button(help),
+        button(new_file), button(open), button(save),   tb_separator{},  // files
+        button(undo),     button(redo), tb_separator{},                  // editing
+        button(cut),      button(copy), button(paste),  tb_separator{},  // the clipboard
+        tb_separator{},   button(help),
     };
 }
 
@@ -144,7 +135,7 @@ bool win_result_eh(vpi::window win, const vpi::event& e) {
 }  // namespace
 
 void win_result_Create(vpi::window parent, std::string_view text, std::string_view title) {
-    static const std::vector<int> flags{flag_sizing_border, flag_caption, flag_maximize,      flag_minimize,
+    static const std::vector<int> flags{flag_sizing_border, flag_caption,       flag_maximize,      flag_minimize,
                                         flag_close_box,     flag_clip_siblings, flag_clip_children, flag_hscroll};
     const font f = font_Create(family_system, {}, result_window_points);
     edit_Create(document_window, result_window_rect, title, no_menu, parent, flags, f, false, true, text, 1,

@@ -22,7 +22,10 @@ namespace detail {
 constexpr char32_t decode_utf8(std::string_view s, std::size_t& i) {
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = byte(i);
-    if (lead < 0x80) { ++i; return lead; }
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
     const std::size_t extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
     if (extra == 0 || i + extra >= s.size()) {  // stray byte, or a sequence cut short
         ++i;
@@ -31,7 +34,10 @@ constexpr char32_t decode_utf8(std::string_view s, std::size_t& i) {
     char32_t cp = lead & (0x3Fu >> extra);
     for (std::size_t k = 1; k <= extra; ++k) {
         const unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) { ++i; return 0xFFFD; }
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
         cp = (cp << 6) | (b & 0x3Fu);
     }
     constexpr char32_t shortest[] = {0, 0x80, 0x800, 0x10000};

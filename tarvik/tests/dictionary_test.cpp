@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "text/cp1251.h"
 #include "tarvik/dictionary.h"
 #include "tarvik/tests/recorded_backend.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ TEST_F(dictionary, loads_the_nineteen_words_kind_by_kind_in_source_order) {
     assert_database();
     EXPECT_EQ(store().counts(), (std::vector<std::size_t>{9, 2, 4, 2, 1, 1}));
     EXPECT_EQ(words_of<fact::d_noun>(),
-              (std::vector<std::string>{"монитор", "телевизор", "компьютер", "микросхема", "полярности",
-                                        "стабилизатор", "время", "напряжение", "батарею"}));
+              (std::vector<std::string>{"монитор", "телевизор", "компьютер", "микросхема", "полярности", "стабилизатор",
+                                        "время", "напряжение", "батарею"}));
     EXPECT_EQ(words_of<fact::d_pronoun>(), (std::vector<std::string>{"он", "она"}));
     EXPECT_EQ(words_of<fact::d_verb>(),
               (std::vector<std::string>{"задает", "стабилизирует", "регулирует", "использует"}));
@@ -58,8 +58,8 @@ TEST_F(dictionary, every_word_is_in_exactly_one_category_and_found_once) {
         using own = decltype(fact_tag);
         for (std::string_view w : source) {
             SCOPED_TRACE(cp1251::from_cp1251(w));
-            const int found[] = {successes<fact::d_noun>(w),      successes<fact::d_pronoun>(w),
-                                 successes<fact::d_verb>(w),      successes<fact::d_adjective>(w),
+            const int found[] = {successes<fact::d_noun>(w),       successes<fact::d_pronoun>(w),
+                                 successes<fact::d_verb>(w),       successes<fact::d_adjective>(w),
                                  successes<fact::d_participle>(w), successes<fact::d_particle>(w)};
             int total = 0;
             for (int n : found) total += n;
@@ -100,7 +100,7 @@ TEST_F(dictionary, a_suspended_lookup_skips_facts_removed_meanwhile) {
     ASSERT_TRUE(l.next());  // the first монитор; the next fact is телевизор
     auto& nouns = store().kind<fact::d_noun>();
     nouns.remove_first();
-    nouns.remove_first();  // телевизор, the noted one, goes too
+    nouns.remove_first();   // телевизор, the noted one, goes too
     EXPECT_TRUE(l.next());  // the second монитор
     nouns.remove_all();
     EXPECT_FALSE(l.next());

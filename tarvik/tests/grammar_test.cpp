@@ -1,11 +1,11 @@
 #include <string>
 #include <string_view>
 
-#include "text/cp1251.h"
 #include "tarvik/dictionary.h"
 #include "tarvik/grammar.h"
-#include "tarvik/tests/recorded_backend.h"
 #include "tarvik/term_text.h"
+#include "tarvik/tests/recorded_backend.h"
+#include "text/cp1251.h"
 
 namespace {
 

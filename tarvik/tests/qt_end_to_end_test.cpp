@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "tarvik/dictionary.h"
-#include "tests/support/qt_program_run.h"
 #include "tarvik/tarvik_profile.h"
 #include "tarvik/tarvik_win.h"
+#include "tests/support/qt_program_run.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <vector>
 
-#include "tarvik/dictionary.h"
 #include "frame/frame.h"
-#include "vpi/scripted/scripted_backend.h"
+#include "tarvik/dictionary.h"
 #include "tarvik/tarvik_profile.h"
 #include "tarvik/tarvik_win.h"
+#include "vpi/scripted/scripted_backend.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "text/cp1251.h"
 #include "tarvik/term_text.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -26,8 +26,9 @@ TEST(term_text, writes_other_bytes_unchanged_and_lists_without_blanks) {
 TEST(term_text, escapes_inside_tree_records_too) {
     const sentence_tree tree{subject_group(attribute_list{{attribute::participle{"p\"1"}}}, {subject_word::noun{"n"}}),
                              {{predicate_kind::predicate{{"x\\"}, {"v"}}}, {object_word::pronoun{"o\n"}}}};
-    EXPECT_EQ(term_text(tree),
-              R"(sentence(subject_phrase([participle("p\"1")],noun("n")),predicate_phrase(predicate(particle("x\\"),verb("v")),pronoun("o\n"))))");
+    EXPECT_EQ(
+        term_text(tree),
+        R"(sentence(subject_phrase([participle("p\"1")],noun("n")),predicate_phrase(predicate(particle("x\\"),verb("v")),pronoun("o\n"))))");
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(cp1251, characters_outside_the_code_page_become_the_default_character) {
     EXPECT_EQ(to_cp1251("a😀b"), "a?b");
     EXPECT_EQ(to_cp1251("中文"), "??");
     EXPECT_EQ(to_cp1251("е\xCC\x88"), "\xE5?");  // е with a combining diaeresis
-    EXPECT_EQ(to_cp1251("\xFF\xC3"), "??");     // malformed UTF-8 is never dropped
+    EXPECT_EQ(to_cp1251("\xFF\xC3"), "??");      // malformed UTF-8 is never dropped
     EXPECT_EQ(to_cp1251("—«»€№"), "\x97\xAB\xBB\x88\xB9");
 }
 

@@ -55,15 +55,15 @@ TEST_F(fact_kind_records, removes_from_the_front) {
 TEST_F(fact_kind_records, an_enumeration_suspended_on_a_removed_record_goes_on_with_the_next) {
     kind::cursor c = k.enumerate();
     ASSERT_EQ(k.next(c)->text, "a");  // suspended: the next record noted is "b"
-    k.remove_first();                  // "a"
-    k.remove_first();                  // "b", the noted one
+    k.remove_first();                 // "a"
+    k.remove_first();                 // "b", the noted one
     EXPECT_EQ(walk(k, c), (std::vector<std::string>{"a", "c"}));
 }
 
 TEST_F(fact_kind_records, a_removal_before_the_noted_record_leaves_the_enumeration_in_place) {
     kind::cursor c = k.enumerate();
     k.next(c);
-    k.next(c);        // suspended: the next record noted is the second "a"
+    k.next(c);         // suspended: the next record noted is the second "a"
     k.remove_first();  // the first "a"
     EXPECT_EQ(walk(k, c), (std::vector<std::string>{"a", "c"}));
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "frame/frame.h"
-#include "vpi/scripted/scripted_backend.h"
 #include "vpi/backend.h"
+#include "vpi/scripted/scripted_backend.h"
 
 namespace {
 
@@ -24,11 +24,21 @@ struct duplicate_case {
 TEST(resource_table, a_second_resource_under_one_id_is_refused_and_the_first_kept) {
     using common::about_dialog_id, common::menu_resource_id;
     const duplicate_case cases[] = {
-        {"menu", menu_resource_id, [](resource_table& t) { t.add_menu(menu_resource_id, {{{1, "first"}}}); },
-         [](resource_table& t) { t.add_menu(menu_resource_id, {{{1, "second"}}}); },
+        {"menu", menu_resource_id,
+         [](resource_table& t) {
+             t.add_menu(menu_resource_id, {{{1, "first"}}});
+         },
+         [](resource_table& t) {
+             t.add_menu(menu_resource_id, {{{1, "second"}}});
+         },
          [](const resource_table& t) { return t.menu(menu_resource_id)->items.at(0).text; }},
-        {"dialog", about_dialog_id, [](resource_table& t) { t.add_dialog(about_dialog_id, {"first", 0, 0, 1, 1, {}}); },
-         [](resource_table& t) { t.add_dialog(about_dialog_id, {"second", 0, 0, 1, 1, {}}); },
+        {"dialog", about_dialog_id,
+         [](resource_table& t) {
+             t.add_dialog(about_dialog_id, {"first", 0, 0, 1, 1, {}});
+         },
+         [](resource_table& t) {
+             t.add_dialog(about_dialog_id, {"second", 0, 0, 1, 1, {}});
+         },
          [](const resource_table& t) { return t.dialog(about_dialog_id)->caption; }},
     };
     for (const auto& c : cases) {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "vpi/backend.h"
 #include "tests/contract/backend_drivers.h"
+#include "vpi/backend.h"
 
 namespace contract {
 namespace {
@@ -61,11 +61,16 @@ const std::string answer_with_zero_byte{"он\0 задает время"sv};
 
 // The request command opening a document from the main window, and the
 // same command reaching the main window through document `through`.
-const std::vector<std::string> open_doc1 = {"main 101",    "prompt open",           "doc1 create",
-                                            "doc1 create -> handled", "main 101 -> handled"};
-const std::vector<std::string> open_doc2_through_doc1 = {
-    "doc1 101",           "main 101", "prompt open", "doc2 create", "doc2 create -> handled", "main 101 -> handled",
-    "doc1 parent -> handled", "doc1 101 -> handled"};
+const std::vector<std::string> open_doc1 = {"main 101", "prompt open", "doc1 create", "doc1 create -> handled",
+                                            "main 101 -> handled"};
+const std::vector<std::string> open_doc2_through_doc1 = {"doc1 101",
+                                                         "main 101",
+                                                         "prompt open",
+                                                         "doc2 create",
+                                                         "doc2 create -> handled",
+                                                         "main 101 -> handled",
+                                                         "doc1 parent -> handled",
+                                                         "doc1 101 -> handled"};
 
 const std::vector<row> rows = {
     {"prompt_answered",
@@ -134,9 +139,8 @@ const std::vector<row> rows = {
      running({"main 104", error_line, "main 101", "prompt still here", "note still here", "main 101 -> handled"})},
     {"exception_escaping_a_handler_called_by_a_document_ends_that_call_alone",
      {choose(cmd_request), answer("open"), choose(cmd_fail)},
-     running(open_doc1 +
-                 std::vector<std::string>{"doc1 104", "main 104", error_line, "doc1 parent -> unhandled",
-                                          "doc1 104 -> handled"},
+     running(open_doc1 + std::vector<std::string>{"doc1 104", "main 104", error_line, "doc1 parent -> unhandled",
+                                                  "doc1 104 -> handled"},
              1)},
 };
 

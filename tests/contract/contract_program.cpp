@@ -29,10 +29,14 @@ constexpr int dialog_id = 10000;
 
 std::string event_text(const event& e) {
     switch (e.kind) {
-    case e_create: return "create";
-    case e_size: return "size";
-    case e_menu: return std::to_string(e.menu_tag);
-    case e_control: return "control " + std::to_string(e.control_id);
+    case e_create:
+        return "create";
+    case e_size:
+        return "size";
+    case e_menu:
+        return std::to_string(e.menu_tag);
+    case e_control:
+        return "control " + std::to_string(e.control_id);
     }
     return "?";
 }
@@ -52,8 +56,9 @@ resource_table program::resources() {
                               {cmd_close_main, "Close"},
                               {cmd_failing_dialog, "Failing dialog"},
                               {cmd_exit_dialog, "Exit dialog"}}});
-    table.add_dialog(dialog_id, {"Dialog", 10, 10, 100, 60,
-                                 {{dialog_ok_id, control_kind::default_push_button, 30, 40, 36, 16, "OK"}}});
+    table.add_dialog(
+        dialog_id,
+        {"Dialog", 10, 10, 100, 60, {{dialog_ok_id, control_kind::default_push_button, 30, 40, 36, 16, "OK"}}});
     return table;
 }
 
@@ -113,10 +118,15 @@ void program::open_dialog(window parent, int command) {
                                  [command](window d, const event& de) {
                                      if (de.kind != e_control || de.control_id != dialog_ok_id) return not_handled;
                                      switch (command) {
-                                     case cmd_dialog: win_Destroy(d); return handled;
-                                     case cmd_failing_dialog: throw std::runtime_error(failure);
-                                     case cmd_exit_dialog: exit_program(exit_code);
-                                     default: return not_handled;
+                                     case cmd_dialog:
+                                         win_Destroy(d);
+                                         return handled;
+                                     case cmd_failing_dialog:
+                                         throw std::runtime_error(failure);
+                                     case cmd_exit_dialog:
+                                         exit_program(exit_code);
+                                     default:
+                                         return not_handled;
                                      }
                                  }),
                         0);

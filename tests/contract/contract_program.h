@@ -13,13 +13,13 @@ namespace contract {
 
 // The program's menu-bar commands.
 enum command : int {
-    cmd_request = 101,        // prompt: "open" opens a document, "exit" ends the program, else a note of the text
-    cmd_dialog = 102,         // resource dialog whose handler takes OK and closes it
-    cmd_bare_dialog = 103,    // resource dialog whose handler leaves everything unhandled
-    cmd_fail = 104,           // the handler throws
-    cmd_close_main = 105,     // win_Destroy of the main window, then a note
-    cmd_failing_dialog = 106, // resource dialog whose handler throws on OK
-    cmd_exit_dialog = 107,    // resource dialog whose handler ends the program on OK
+    cmd_request = 101,         // prompt: "open" opens a document, "exit" ends the program, else a note of the text
+    cmd_dialog = 102,          // resource dialog whose handler takes OK and closes it
+    cmd_bare_dialog = 103,     // resource dialog whose handler leaves everything unhandled
+    cmd_fail = 104,            // the handler throws
+    cmd_close_main = 105,      // win_Destroy of the main window, then a note
+    cmd_failing_dialog = 106,  // resource dialog whose handler throws on OK
+    cmd_exit_dialog = 107,     // resource dialog whose handler ends the program on OK
 };
 inline constexpr int exit_code = 3;
 inline constexpr const char* failure = "boom";

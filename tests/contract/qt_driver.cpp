@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "tests/contract/backend_drivers.h"
+#include "tests/support/qt_user.h"
 #include "vpi/qt/qt_backend.h"
 #include "vpi/qt/resource_dialog.h"
-#include "tests/support/qt_user.h"
 
 namespace contract {
 namespace {

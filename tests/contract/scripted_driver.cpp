@@ -46,9 +46,12 @@ private:
                 }
                 b.choose_menu_command(steps[i].tag);
                 break;
-            case user_step::close_documents: b.close_result_windows(); break;
+            case user_step::close_documents:
+                b.close_result_windows();
+                break;
             case user_step::answer:
-            case user_step::cancel: break;  // queued with their command
+            case user_step::cancel:
+                break;  // queued with their command
             }
         }
     }

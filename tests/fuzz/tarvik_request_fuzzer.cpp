@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text/cp1251.h"
 #include "tarvik/dictionary.h"
-#include "tests/fuzz/fuzz_request.h"
 #include "tarvik/tarvik_win.h"
+#include "tests/fuzz/fuzz_request.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tarvik::store().counts() != std::vector<std::size_t>{9, 2, 4, 2, 1, 1})
         fuzz::fail("the dictionary must hold its 19 facts after a request", line);
 
-    const bool accepted = seen.windows.size() == 1 && seen.notes.size() == 2 && seen.errors.empty() && seen.pane.empty();
+    const bool accepted =
+        seen.windows.size() == 1 && seen.notes.size() == 2 && seen.errors.empty() && seen.pane.empty();
     const bool missing = seen.errors.size() == 1 && seen.notes.empty() && seen.windows.empty() && seen.pane.empty();
     const bool rejected = seen.pane == rejection && seen.notes.empty() && seen.windows.empty() && seen.errors.empty();
     if (accepted + missing + rejected != 1) fuzz::fail("exactly one outcome per request", line);

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tests/fuzz/fuzz_request.h"
 #include "text/cp1251.h"
 #include "velmo/enterprise_table.h"
-#include "tests/fuzz/fuzz_request.h"
 #include "velmo/velmo_win.h"
 
 namespace {
@@ -39,13 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (facts != 0) fuzz::fail("a handled request removes the enterprise records", line);
 
-    const bool found = seen.notes.size() == 1 && seen.windows.size() == 1 && seen.errors.empty() &&
-                       starts(seen.windows[0], answer);
-    const bool absent = seen.notes.size() == 1 && seen.windows.empty() && seen.errors.size() == 1 &&
-                        starts(seen.errors[0], not_found);
-    const bool rejected = seen.notes.empty() && seen.windows.empty() && seen.errors.size() == 1 &&
-                          starts(seen.errors[0], unknown);
+    const bool found =
+        seen.notes.size() == 1 && seen.windows.size() == 1 && seen.errors.empty() && starts(seen.windows[0], answer);
+    const bool absent =
+        seen.notes.size() == 1 && seen.windows.empty() && seen.errors.size() == 1 && starts(seen.errors[0], not_found);
+    const bool rejected =
+        seen.notes.empty() && seen.windows.empty() && seen.errors.size() == 1 && starts(seen.errors[0], unknown);
     if (found + absent + rejected != 1) fuzz::fail("exactly one outcome per request", line);
-    if ((found || absent) && !starts(seen.notes[0], "   ")) fuzz::fail("the keyword box starts with three blanks", line);
+    if ((found || absent) && !starts(seen.notes[0], "   "))
+        fuzz::fail("the keyword box starts with three blanks", line);
     return 0;
 }

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/qt/test_support.h"
 #include "vpi/qt/message_boxes.h"
 #include "vpi/qt/qt_text.h"
-#include "tests/qt/test_support.h"
 
 namespace qt_test {
 namespace {

@@ -17,8 +17,8 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "vpi/qt/editor_widget.h"
 #include "tests/qt/test_support.h"
+#include "vpi/qt/editor_widget.h"
 
 namespace qt_test {
 namespace {
@@ -99,8 +99,8 @@ TEST_F(editor_test, two_calls_give_two_windows_the_second_on_top) {
 TEST_F(editor_test, caret_positions_count_from_one_and_are_clamped) {
     run_program({}, [this] {
         for (const auto& [caret, position] : {std::pair{1, 0}, {3, 2}, {6, 5}, {0, 0}, {99, 5}}) {
-            vpi::edit_Create(vpi::document_window, {0, 0, 100, 50}, "t", vpi::no_menu, main_handle(), {},
-                             vpi::font{}, false, false, "abcde", caret, {});
+            vpi::edit_Create(vpi::document_window, {0, 0, 100, 50}, "t", vpi::no_menu, main_handle(), {}, vpi::font{},
+                             false, false, "abcde", caret, {});
             EXPECT_EQ(editor_of(newest_document())->textCursor().position(), position) << "caret " << caret;
         }
     });
@@ -199,7 +199,8 @@ TEST_F(editor_test, auto_indent_repeats_the_leading_blanks_and_tabs) {
 
 TEST_F(editor_test, without_auto_indent_a_new_line_starts_at_the_margin) {
     with_editor(
-        "", [](QPlainTextEdit* e) {
+        "",
+        [](QPlainTextEdit* e) {
             QTest::keyClicks(e, "  a");
             QTest::keyClick(e, Qt::Key_Return);
             QTest::keyClicks(e, "b");
@@ -446,8 +447,8 @@ TEST_F(editor_test, the_drag_pointer_shows_over_a_selection) {
         EXPECT_EQ(e->viewport()->cursor().hotSpot(), QPoint(5, 4));
 
         const QPoint outside = point_at(2);
-        QMouseEvent away(QEvent::MouseMove, outside, e->viewport()->mapToGlobal(outside), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent away(QEvent::MouseMove, outside, e->viewport()->mapToGlobal(outside), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(e->viewport(), &away);
         EXPECT_EQ(e->viewport()->cursor().shape(), Qt::IBeamCursor);
     });

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "text/cp1251.h"
 #include "tests/qt/test_support.h"
+#include "text/cp1251.h"
 
 namespace qt_test {
 namespace {

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "vpi/qt/editor_widget.h"
 #include "tests/qt/test_support.h"
+#include "vpi/qt/editor_widget.h"
 #include "vpi/qt/resource_dialog.h"
 
 namespace qt_test {
@@ -25,7 +25,8 @@ protected:
     void expect_ended(int code) {
         EXPECT_EQ(backend.exit_code(), code);
         EXPECT_EQ(find_widget("main_window"), nullptr);
-        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
     static QAction* menu_command(int tag) {
         for (QAction* a : find_widget<QMainWindow>("main_window")->menuBar()->actions())
@@ -33,8 +34,8 @@ protected:
         return nullptr;
     }
     recording_handler h;
-    bool after_exit = false;      // code that must not run
-    bool steps_went_on = false;   // the test steps got control back
+    bool after_exit = false;     // code that must not run
+    bool steps_went_on = false;  // the test steps got control back
 };
 
 TEST_F(program_end_test, from_a_menu_command_ends_vpi_init_with_the_code) {
@@ -73,19 +74,21 @@ TEST_F(program_end_test, from_e_create_ends_before_the_loop_runs) {
 TEST_F(program_end_test, from_a_dialog_handler_closes_the_dialog_and_the_waiting_handler_ends_too) {
     h.answer = [this](vpi::window w, const vpi::event& e) {
         if (e.kind != vpi::e_menu) return vpi::not_handled;
-        vpi::win_CreateResDialog(w, vpi::modal_dialog, common::about_dialog_id,
-                                 [](vpi::window, const vpi::event& e) -> bool {
-                                     if (e.kind == vpi::e_control) vpi::exit_program(4);
-                                     return vpi::not_handled;
-                                 },
-                                 0);
+        vpi::win_CreateResDialog(
+            w, vpi::modal_dialog, common::about_dialog_id,
+            [](vpi::window, const vpi::event& e) -> bool {
+                if (e.kind == vpi::e_control) vpi::exit_program(4);
+                return vpi::not_handled;
+            },
+            0);
         after_exit = true;
         vpi::dlg_Note("", "must not show");
         return vpi::handled;
     };
     run_program(h.handler(), [this] {
-        when_modal("resource_dialog",
-                   [](QWidget* d) { d->findChild<QPushButton*>(vpiqt::control_object_name(vpi::dialog_ok_id))->click(); });
+        when_modal("resource_dialog", [](QWidget* d) {
+            d->findChild<QPushButton*>(vpiqt::control_object_name(vpi::dialog_ok_id))->click();
+        });
         menu_command(common::cmd_about)->trigger();
         steps_went_on = true;
     });
@@ -147,8 +150,8 @@ TEST_F(program_end_test, from_an_editor_command_leaves_the_command_undone) {
 TEST_F(program_end_test, from_an_editor_e_create_ends_the_handler_that_made_it) {
     h.answer = [this](vpi::window w, const vpi::event& e) {
         if (e.kind != vpi::e_menu) return vpi::not_handled;
-        vpi::edit_Create(vpi::document_window, {0, 0, 200, 100}, "doc", vpi::no_menu, w, {}, vpi::font{}, false,
-                         false, "", 1, [](vpi::window, const vpi::event& e) -> bool {
+        vpi::edit_Create(vpi::document_window, {0, 0, 200, 100}, "doc", vpi::no_menu, w, {}, vpi::font{}, false, false,
+                         "", 1, [](vpi::window, const vpi::event& e) -> bool {
                              if (e.kind == vpi::e_create) vpi::exit_program(8);
                              return vpi::not_handled;
                          });

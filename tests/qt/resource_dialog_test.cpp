@@ -99,7 +99,8 @@ struct way_out {
 
 TEST_F(resource_dialog_test, ok_and_enter_reach_the_handler_the_close_box_does_not) {
     const way_out ways[] = {
-        {"OK", [](QDialog* d) { d->findChild<QPushButton*>(vpiqt::control_object_name(common::about_ok_id))->click(); }, true},
+        {"OK", [](QDialog* d) { d->findChild<QPushButton*>(vpiqt::control_object_name(common::about_ok_id))->click(); },
+         true},
         {"Enter", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); }, true},
         {"close box", [](QDialog* d) { d->close(); }, false},
     };

@@ -8,8 +8,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "vpi/qt/images.h"
 #include "tests/qt/test_support.h"
+#include "vpi/qt/images.h"
 
 namespace qt_test {
 namespace {

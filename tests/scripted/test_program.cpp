@@ -3,17 +3,18 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "text/cp1251.h"
 #include "frame/frame.h"
 #include "tests/support/transcript_runner.h"
+#include "text/cp1251.h"
 
 namespace {
 
 using namespace vpi;
 
 constexpr common::program_profile profile{
-    "test_win", "Проверка"_cp1251, "Запрос"_cp1251, "test_win.hlp", "Результат"_cp1251,
-    "Описание"_cp1251, "Строка 3"_cp1251, "Строка 4"_cp1251, {},  // the scripted backend shows no sizes
+    "test_win",        "Проверка"_cp1251,  "Запрос"_cp1251,
+    "test_win.hlp",    "Результат"_cp1251, "Описание"_cp1251,
+    "Строка 3"_cp1251, "Строка 4"_cp1251,  {},  // the scripted backend shows no sizes
 };
 
 int loads = 0;
@@ -71,6 +72,10 @@ bool task_win_eh(window win, const event& e) {
 }  // namespace
 
 int main() {
-    return scripted::run_transcript(profile, task_win_eh, [] { return std::vector<std::size_t>{std::size_t(loads), 0}; },
-                                    std::cin, std::cout, std::cerr);
+    return scripted::run_transcript(
+        profile, task_win_eh,
+        [] {
+            return std::vector<std::size_t>{std::size_t(loads), 0};
+        },
+        std::cin, std::cout, std::cerr);
 }

@@ -7,16 +7,17 @@
 #include <string>
 
 #include "frame/frame.h"
-#include "text/cp1251.h"
 #include "tests/support/transcript_runner.h"
+#include "text/cp1251.h"
 
 namespace {
 
 using namespace vpi;
 
 constexpr common::program_profile profile{
-    "runner_test", "Проверка"_cp1251, "Запрос"_cp1251, "runner_test.hlp", "Результат"_cp1251,
-    "Описание"_cp1251, "Строка 3"_cp1251, "Строка 4"_cp1251, {},
+    "runner_test",     "Проверка"_cp1251,  "Запрос"_cp1251,
+    "runner_test.hlp", "Результат"_cp1251, "Описание"_cp1251,
+    "Строка 3"_cp1251, "Строка 4"_cp1251,  {},
 };
 
 // Command 1 asks for a text, command 5 ends the program with code 3; the rest
@@ -66,20 +67,19 @@ TEST(transcript_runner, refuses_a_line_it_cannot_carry_out_before_it_acts) {
     const refused_case cases[] = {
         {"unknown verb", "# a typo\nmneu 1\n", refused + "2: unknown verb: \"mneu 1\"\n", ""},
         {"missing number", "menu 1\nchild\n", refused + "2: missing command number: \"child\"\n", cancelled},
-        {"argument to a verb without one", "cancel now\nmenu 1\n", refused + "1: extra argument: \"cancel now\"\n",
-         ""},
+        {"argument to a verb without one", "cancel now\nmenu 1\n", refused + "1: extra argument: \"cancel now\"\n", ""},
         {"second number", "menu 1 2\n", refused + "1: extra argument: \"menu 1 2\"\n", ""},
         {"word for a number", "menu ten\n", refused + "1: not a command number: \"menu ten\"\n", ""},
         {"number with a tail", "child 1x\n", refused + "1: not a command number: \"child 1x\"\n", ""},
         {"zero", "menu 0\n", refused + "1: command number out of 1..65535: \"menu 0\"\n", ""},
-        {"above the range", "menu 1\nchild 65536\n",
-         refused + "2: command number out of 1..65535: \"child 65536\"\n", cancelled},
+        {"above the range", "menu 1\nchild 65536\n", refused + "2: command number out of 1..65535: \"child 65536\"\n",
+         cancelled},
         {"beyond an int", "menu 99999999999\n", refused + "1: command number out of 1..65535: \"menu 99999999999\"\n",
          ""},
         {"answers no prompt took, the first named", "answer yes\ncancel\nmenu 2\n",
          refused + "1: no prompt took this answer: \"answer yes\"\n", "unhandled\n"},
-        {"cancel no prompt took", "answer a\ncancel\nmenu 1\n",
-         refused + "2: no prompt took this cancel: \"cancel\"\n", "prompt \"T\" \"P\" \"\" -> \"a\"\nhandled\n"},
+        {"cancel no prompt took", "answer a\ncancel\nmenu 1\n", refused + "2: no prompt took this cancel: \"cancel\"\n",
+         "prompt \"T\" \"P\" \"\" -> \"a\"\nhandled\n"},
         {"carriage returns end lines", "menu 1\rmneu\r", refused + "2: unknown verb: \"mneu\"\n", cancelled},
         {"long line cut at a letter", "ответ " + repeated("я", 70),
          refused + "1: unknown verb: \"ответ " + repeated("я", 54) + "\"...\n", ""},

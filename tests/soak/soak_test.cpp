@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "text/cp1251.h"
-#include "tarvik/dictionary.h"
-#include "velmo/enterprise_table.h"
 #include "frame/frame.h"
-#include "vpi/scripted/scripted_backend.h"
+#include "tarvik/dictionary.h"
 #include "tarvik/tarvik_win.h"
+#include "text/cp1251.h"
+#include "velmo/enterprise_table.h"
 #include "velmo/velmo_win.h"
+#include "vpi/scripted/scripted_backend.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "frame/frame.h"
-#include "vpi/qt/qt_backend.h"
 #include "tests/support/qt_user.h"
+#include "vpi/qt/qt_backend.h"
 
 namespace qt_test {
 

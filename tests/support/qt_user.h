@@ -100,7 +100,8 @@ private:
             tick_.stop();
             if (auto* area = static_cast<QMdiArea*>(find_widget("mdi_area")))
                 for (QMdiSubWindow* w : area->subWindowList())
-                    windows.push_back({"window", w->windowTitle(), w->findChild<QPlainTextEdit*>("editor")->toPlainText()});
+                    windows.push_back(
+                        {"window", w->windowTitle(), w->findChild<QPlainTextEdit*>("editor")->toPlainText()});
             if (auto* messages = static_cast<QPlainTextEdit*>(find_widget("messages_text")))
                 pane = messages->toPlainText();
             press(common::cmd_exit);

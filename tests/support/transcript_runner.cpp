@@ -76,9 +76,14 @@ std::variant<script_step, refusal> parse_line(std::string_view line) {
 // One step; false once the program has ended.
 bool carry_out(scripted_backend& b, const script_step& step, const fact_counter& facts) {
     switch (step.what) {
-    case verb::none: return true;
-    case verb::answer: b.queue_answer(cp1251::to_cp1251(step.answer)); return true;
-    case verb::cancel: b.queue_cancel(); return true;
+    case verb::none:
+        return true;
+    case verb::answer:
+        b.queue_answer(cp1251::to_cp1251(step.answer));
+        return true;
+    case verb::cancel:
+        b.queue_cancel();
+        return true;
     case verb::facts: {
         std::string out = "facts";
         if (facts)
@@ -89,10 +94,15 @@ bool carry_out(scripted_backend& b, const script_step& step, const fact_counter&
         b.record(out);
         return true;
     }
-    case verb::size: return b.send_main(vpi::event::size());
-    case verb::close: b.close_main(); return false;
-    case verb::menu: return b.send_main(vpi::event::menu(step.command));
-    case verb::child: return b.send_newest_result(vpi::event::menu(step.command));
+    case verb::size:
+        return b.send_main(vpi::event::size());
+    case verb::close:
+        b.close_main();
+        return false;
+    case verb::menu:
+        return b.send_main(vpi::event::menu(step.command));
+    case verb::child:
+        return b.send_newest_result(vpi::event::menu(step.command));
     }
     return true;
 }

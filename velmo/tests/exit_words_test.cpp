@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/frame.h"
 #include "text/cp1251.h"
 #include "velmo/enterprise_table.h"
-#include "frame/frame.h"
-#include "vpi/scripted/scripted_backend.h"
 #include "velmo/velmo_profile.h"
 #include "velmo/velmo_win.h"
+#include "vpi/scripted/scripted_backend.h"
 
 namespace velmo {
 namespace {
@@ -99,10 +99,11 @@ const exit_case cases[] = {
     {"exits", false, rejected("exits")},  // "exit" and "quit" are whole words
     {"Exited", false, rejected("exited")},
     {"QUITTING", false, rejected("quitting")},
-    {"exit?", false, rejected("exit?")},  // the question mark belongs to the word
-    {" выход", false, rejected("")},      // a leading delimiter: the command word is empty
+    {"exit?", false, rejected("exit?")},      // the question mark belongs to the word
+    {" выход", false, rejected("")},          // a leading delimiter: the command word is empty
     {"\tвыход", false, rejected("\tвыход")},  // so does a tab
-    {"найти квант выход", false,  // the last word is the search key
+    {"найти квант выход",
+     false,  // the last word is the search key
      {"note \"Введены ключевые слова : \" \"   найти   выход\"",
       "error \"Информация о предприятии : выход отсутствует в БД \""}},
 };

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <vector>
 
-#include "velmo/enterprise_table.h"
 #include "tests/support/qt_program_run.h"
+#include "velmo/enterprise_table.h"
 #include "velmo/velmo_profile.h"
 #include "velmo/velmo_win.h"
 
@@ -47,7 +47,8 @@ TEST_F(qt_end_to_end, an_exit_word_ends_the_program_at_once) {
     EXPECT_TRUE(u->boxes.empty());
     EXPECT_TRUE(u->windows.empty());
     EXPECT_EQ(velmo::store().counts(), std::vector<std::size_t>{4});  // the request went no further
-    for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
 }
 
 }  // namespace

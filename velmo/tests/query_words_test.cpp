@@ -96,13 +96,12 @@ const convers_case convers_cases[] = {
     {"Latin", "EXIT now"_cp1251, {"exit", "now"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(lines, convers_lines, ::testing::ValuesIn(convers_cases),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(lines, convers_lines, ::testing::ValuesIn(convers_cases), [](const auto& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 TEST(convers_lines, a_long_line_gives_every_word) {
     std::string line;

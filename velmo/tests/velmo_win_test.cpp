@@ -5,9 +5,9 @@
 
 #include <sstream>
 
+#include "frame/frame.h"
 #include "text/cp1251.h"
 #include "velmo/enterprise_table.h"
-#include "frame/frame.h"
 #include "vpi/scripted/scripted_backend.h"
 
 namespace velmo {

@@ -28,7 +28,9 @@ QCheckBox* match_case_box(bool checked, QWidget* parent) {
 }  // namespace
 
 search_dialog::search_dialog(const search_request& last, QWidget* parent)
-    : QDialog(parent), text_(text_field("search_text", last.text, this)), match_case_(match_case_box(last.match_case, this)) {
+    : QDialog(parent),
+      text_(text_field("search_text", last.text, this)),
+      match_case_(match_case_box(last.match_case, this)) {
     setObjectName(QStringLiteral("search_dialog"));
     setWindowTitle(QStringLiteral("Search"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -57,8 +59,14 @@ replace_dialog::replace_dialog(const search_request& last, const QString& last_r
     QPushButton* all = buttons->addButton(QStringLiteral("Replace &All"), QDialogButtonBox::AcceptRole);
     all->setObjectName(QStringLiteral("replace_all"));
     buttons->addButton(QDialogButtonBox::Cancel);
-    connect(next, &QPushButton::clicked, this, [this] { choice_ = replace_next; accept(); });
-    connect(all, &QPushButton::clicked, this, [this] { choice_ = replace_all; accept(); });
+    connect(next, &QPushButton::clicked, this, [this] {
+        choice_ = replace_next;
+        accept();
+    });
+    connect(all, &QPushButton::clicked, this, [this] {
+        choice_ = replace_all;
+        accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("&Find:"), text_);

@@ -69,7 +69,8 @@ void editor_widget::create_command_menu() {
         action->setData(c.tag);
         const int tag = c.tag;
         // Queued: the pop-up has gone before the command runs its dialogs.
-        connect(action, &QAction::triggered, this, [this, tag] { choose(tag); }, Qt::QueuedConnection);
+        connect(
+            action, &QAction::triggered, this, [this, tag] { choose(tag); }, Qt::QueuedConnection);
     }
 }
 
@@ -101,19 +102,44 @@ void editor_widget::choose(int tag) {
 
 void editor_widget::carry_out(int tag) {
     switch (tag) {
-    case editor_undo: undo(); break;
-    case editor_redo: redo(); break;
-    case editor_cut: cut(); break;
-    case editor_copy: copy(); break;
-    case editor_paste: paste(); break;
-    case editor_delete: delete_selection(); break;
-    case editor_search: search(); break;
-    case editor_replace: replace(); break;
-    case editor_search_again: search_again(); break;
-    case editor_goto_line: go_to_line(); break;
-    case editor_goto_position: go_to_position(); break;
-    case editor_font: choose_font(); break;
-    default: break;
+    case editor_undo:
+        undo();
+        break;
+    case editor_redo:
+        redo();
+        break;
+    case editor_cut:
+        cut();
+        break;
+    case editor_copy:
+        copy();
+        break;
+    case editor_paste:
+        paste();
+        break;
+    case editor_delete:
+        delete_selection();
+        break;
+    case editor_search:
+        search();
+        break;
+    case editor_replace:
+        replace();
+        break;
+    case editor_search_again:
+        search_again();
+        break;
+    case editor_goto_line:
+        go_to_line();
+        break;
+    case editor_goto_position:
+        go_to_position();
+        break;
+    case editor_font:
+        choose_font();
+        break;
+    default:
+        break;
     }
 }
 
@@ -159,8 +185,10 @@ void editor_widget::update_pointer(const QPoint& pos, Qt::MouseButtons buttons) 
 
 void editor_widget::delete_selection() {
     QTextCursor c = textCursor();
-    if (c.hasSelection()) c.removeSelectedText();
-    else c.deleteChar();
+    if (c.hasSelection())
+        c.removeSelectedText();
+    else
+        c.deleteChar();
     setTextCursor(c);
 }
 

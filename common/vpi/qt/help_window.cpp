@@ -51,8 +51,7 @@ void help_window::follow(const QUrl& link) {
     }
     // Another page of the help: a relative link or a local file, nothing else.
     if (!link.isRelative() && !link.isLocalFile()) return;
-    const QString path = link.isLocalFile() ? link.toLocalFile()
-                                            : QFileInfo(current_path_).dir().filePath(link.path());
+    const QString path = link.isLocalFile() ? link.toLocalFile() : QFileInfo(current_path_).dir().filePath(link.path());
     if (QFileInfo(path).isFile()) load(path, link.fragment());
 }
 

@@ -1,8 +1,8 @@
 #include "vpi/qt/main_window.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusTipEvent>
 
@@ -49,9 +49,7 @@ void main_window::place_default() {
     resize(available.width() * 3 / 4, available.height() * 3 / 4);
 }
 
-void main_window::add_bar(toolbar* bar) {
-    addToolBar(bar->area(), bar);
-}
+void main_window::add_bar(toolbar* bar) { addToolBar(bar->area(), bar); }
 
 void main_window::close_now() {
     if (closed_) return;

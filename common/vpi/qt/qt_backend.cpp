@@ -25,7 +25,7 @@ namespace vpiqt {
 namespace {
 
 QFont font_of(const vpi::font& f) {
-    QFont font = f.family == vpi::family_system ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+    QFont font = f.family == vpi::family_system  ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
                  : f.family == vpi::family_arial ? QFont(QStringLiteral("Arial"))
                                                  : QApplication::font();
     if (f.points > 0) font.setPointSize(f.points);
@@ -154,7 +154,8 @@ void qt_backend::init(const std::vector<int>& /*flags*/, vpi::ehandler handler, 
     main_handle_ = add_window(window, std::move(handler), vpi::window::none);
     QObject::connect(window, &main_window::menu_command, window, [this](int tag) { route_menu_command(tag); });
     QObject::connect(window, &main_window::resized, window, [this] {
-        if (window_entry* entry = find(main_handle_); entry && entry->created) dispatch(main_handle_, vpi::event::size());
+        if (window_entry* entry = find(main_handle_); entry && entry->created)
+            dispatch(main_handle_, vpi::event::size());
     });
     QObject::connect(window, &main_window::closed, window, [this] { main_window_gone(); });
 
@@ -215,8 +216,10 @@ void qt_backend::resource_dialog(vpi::window parent, int /*type: always modal*/,
 void qt_backend::destroy(vpi::window w) {
     if (w == main_handle_ && w != vpi::window::none) {
         // The main window goes once the handler that asked for it has returned.
-        if (handler_depth_ > 0) main_destroy_pending_ = true;
-        else close_main_window();
+        if (handler_depth_ > 0)
+            main_destroy_pending_ = true;
+        else
+            close_main_window();
         return;
     }
     window_entry* entry = find(w);
@@ -276,8 +279,8 @@ vpi::window qt_backend::create_editor(int /*type: always a document window*/, vp
 
     area->addSubWindow(document);
     document->show();
-    document->place_client(QRect(rectangle.left, rectangle.top, rectangle.right - rectangle.left,
-                                 rectangle.bottom - rectangle.top));
+    document->place_client(
+        QRect(rectangle.left, rectangle.top, rectangle.right - rectangle.left, rectangle.bottom - rectangle.top));
     area->setActiveSubWindow(document);
     find(handle)->created = true;
     dispatch(handle, vpi::event::create());
@@ -295,8 +298,9 @@ vpi::window qt_backend::create_toolbar(vpi::toolbar_style style, long colour, vp
     bar->show();  // a bar added to a shown window stays hidden otherwise
     const vpi::window handle = add_window(bar, {}, parent);
     // Posted, as a pressed button's command is.
-    QObject::connect(bar, &toolbar::command, bar, [this, parent](int tag) { dispatch(parent, vpi::event::menu(tag)); },
-            Qt::QueuedConnection);
+    QObject::connect(
+        bar, &toolbar::command, bar, [this, parent](int tag) { dispatch(parent, vpi::event::menu(tag)); },
+        Qt::QueuedConnection);
     return handle;
 }
 

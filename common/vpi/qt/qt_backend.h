@@ -12,8 +12,8 @@
 #include <map>
 #include <memory>
 
-#include "vpi/qt/editor_commands.h"
 #include "vpi/backend.h"
+#include "vpi/qt/editor_commands.h"
 
 class QApplication;
 

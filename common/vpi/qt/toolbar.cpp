@@ -25,8 +25,7 @@ QIcon button_faces(const vpi::tb_button& b) {
 
 }  // namespace
 
-toolbar::toolbar(vpi::toolbar_style style, long colour, const std::vector<vpi::toolbar_entry>& entries,
-                 QWidget* parent)
+toolbar::toolbar(vpi::toolbar_style style, long colour, const std::vector<vpi::toolbar_entry>& entries, QWidget* parent)
     : QToolBar(parent), area_(style == vpi::tb_top ? Qt::TopToolBarArea : Qt::BottomToolBarArea) {
     setObjectName(style == vpi::tb_top ? QStringLiteral("toolbar") : QStringLiteral("help_line"));
     setMovable(false);
@@ -41,9 +40,12 @@ toolbar::toolbar(vpi::toolbar_style style, long colour, const std::vector<vpi::t
         std::visit(
             [this](const auto& e) {
                 using E = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<E, vpi::tb_button>) add_button(e);
-                else if constexpr (std::is_same_v<E, vpi::tb_separator>) addSeparator();
-                else add_text_field(e);
+                if constexpr (std::is_same_v<E, vpi::tb_button>)
+                    add_button(e);
+                else if constexpr (std::is_same_v<E, vpi::tb_separator>)
+                    addSeparator();
+                else
+                    add_text_field(e);
             },
             entry);
     }

@@ -15,11 +15,21 @@ std::string quoted_utf8(std::string_view utf8) {
     out += '"';
     for (char c : utf8) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += c; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += c;
+            break;
         default:
             // Other control bytes would make the transcript binary.
             if (static_cast<unsigned char>(c) < 0x20) {
@@ -127,8 +137,8 @@ void scripted_backend::close_main() {
 }
 
 std::size_t scripted_backend::open_result_windows() const {
-    return static_cast<std::size_t>(
-        std::count_if(windows_.begin(), windows_.end(), [](const window_record& r) { return r.result_window && r.open; }));
+    return static_cast<std::size_t>(std::count_if(windows_.begin(), windows_.end(),
+                                                  [](const window_record& r) { return r.result_window && r.open; }));
 }
 
 void scripted_backend::close_result_windows() {
@@ -201,7 +211,8 @@ window scripted_backend::parent_of(window w) {
 bool scripted_backend::send_event(window w, const vpi::event& e) { return dispatch(w, e).value_or(vpi::not_handled); }
 
 window scripted_backend::create_editor(int, vpi::rct, std::string_view title, window parent, const std::vector<int>&,
-                                       const vpi::font&, bool, bool, std::string_view text, int, vpi::ehandler handler) {
+                                       const vpi::font&, bool, bool, std::string_view text, int,
+                                       vpi::ehandler handler) {
     const window w = add_window(parent, std::move(handler), true);
     observe("window", text);
     if (recording()) line("window " + quoted(title) + " " + quoted(text));
