@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(lines, convers_lines, ::testing::ValuesIn(convers_cases
     return name;
 });
 
-TEST(convers_lines, a_long_line_gives_every_word) {
+TEST(convers, a_long_line_gives_every_word) {
     std::string line;
     for (int i = 0; i < 250; ++i) line += "Я "_cp1251;
     const slist words = convers(line);
@@ -111,7 +111,7 @@ TEST(convers_lines, a_long_line_gives_every_word) {
     for (const std::string& w : words) EXPECT_EQ(w, "я"_cp1251);
 }
 
-TEST(convers_lines, a_reused_list_holds_only_the_new_lines_words) {
+TEST(convers, a_reused_list_holds_only_the_new_lines_words) {
     slist words;
     convers("ОАО Завод Старорусприбор"_cp1251, words);
     convers("Квант"_cp1251, words);
